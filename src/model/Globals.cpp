@@ -1,0 +1,7 @@
+#include "model/Globals.h"
+
+Globals& theGlobals()
+{
+    static Globals state;
+    return state;
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The process-wide puzzle state: the grid and its letters, the placed words with
+// their clues, the input words, the clue numbering, the picture, the document, the
+// solving state, the print settings, the generator's working values and the window
+// scale. Plain fields and fixed-size arrays; every subsystem reads and writes them
+// directly. Window-free code takes a Globals& so that tests can build their own state;
+// the running program has one instance, theGlobals().
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class ADictionary;
+
+namespace limits {
+inline constexpr int kMaxX = 25;          // columns
+inline constexpr int kMaxY = 20;          // rows
+inline constexpr int kMaxWords = 200;     // placed, input and unplaced words
+inline constexpr int kMaxClues = 200;     // clue rows per direction held in memory
+inline constexpr int kMaxEntries = 200;   // per-word player entries held in memory
+}  // namespace limits
+
+// Cell arrays are indexed [x][y], x = 0..25, y = 0..20; index 0 holds no cell.
+template <class T>
+using CellArray = std::array<std::array<T, limits::kMaxY + 1>, limits::kMaxX + 1>;
+// Word arrays are indexed 0..200; index 0 holds no word.
+template <class T>
+using WordArray = std::array<T, limits::kMaxWords + 1>;
+
+// Directions of a placed word.
+inline constexpr int kDown = 1;    // letters advance in y
+inline constexpr int kAcross = 2;  // letters advance in x
+
+struct Globals {
+    // Grid and cells
+    int xzone = 0;
+    int yzone = 0;
+    CellArray<QString> letter{};   // "" no cell, "~" outside the shape, else one character
+    CellArray<QString> pletter{};  // the player's letter, "" when empty
+    CellArray<int> grid{};         // shape mask: 0 none, 1 outside, 2 inside
+    int applyshape = 0;
+    CellArray<int> clnum{};        // clue number shown in the cell, 0 none
+
+    // Placed words, valid for 1..totalwords
+    int totalwords = 0;
+    WordArray<QString> list{};
+    WordArray<int> listd{};
+    WordArray<int> listx{};
+    WordArray<int> listy{};
+    WordArray<QString> clist{};
+
+    // Input words (1..wcnt) and unplaced words (1..ucnt)
+    int wcnt = 0;
+    WordArray<QString> words{};
+    WordArray<QString> clues{};
+    int ucnt = 0;
+    WordArray<QString> ulist{};
+
+    // Clue numbering
+    int ac = 0;
+    int dc = 0;
+    std::array<int, limits::kMaxClues + 1> aq{};
+    std::array<int, limits::kMaxClues + 1> dq{};
+    std::array<int, limits::kMaxClues + 1> acl{};
+    std::array<int, limits::kMaxClues + 1> dcl{};
+    std::array<int, 101> clue{};
+
+    // Picture
+    QImage Clipart;        // null = no picture
+    int newbmp = 0;        // 1 picture, 0 none, 2 none yet
+    bool stretch = false;
+    int gposition = 0;     // 0 none, 1..5 fixed zones, 6 random per cell
+
+    // Document
+    QString currentfile;      // file name with extension, "" for a generated puzzle
+    QString currentdir;       // folder path, "" = none
+    QString savevolfile;      // the document's file path, "" = none
+    QString savevolfileold;
+    bool gsavecrossword = false;  // true while there are no unsaved changes
+    QString author;
+    QString Puzzletitle;
+    QString instructions;
+    int worksheet = 0;
+    int direction = 0;
+    QString Playerpassword;
+
+    // Solving state
+    int peeks = 0;
+    int hints = 0;   // 0 none, 1 first letter, 2 vowels
+    QString gtime;
+    QString playername;
+
+    // Print settings that change at run time
+    bool printclues = false;
+    bool printborder = false;
+    int blackouts = 0;
+    int phints = 0;
+    int wordlisttype = 0;
+    QString ButtonPressed;
+    QString settings;
+    int cluecolumns = 0;
+    double scalecrossx = 0;
+    double scalecrossy = 0;
+
+    // Print settings that nothing changes
+    bool printwordlist = false;
+    bool printpuzzcolour = false;
+    QColor BorderColour = Qt::black;
+    QColor HeaderColour = Qt::black;
+    QColor InstructionColour = Qt::black;
+    QColor WordlistColour = Qt::black;
+    QColor WordlistHeadingColour = Qt::black;
+    int solution = 0;
+    int scaletofit = 0;
+    QString puzzlefont;
+    QString cluefont;
+    QString titlefont;
+    int cluesize = 0;
+    int borderthickness = 0;
+
+    // Generator working values
+    QString currword;
+    QString currentclue;
+    int pdir = 0;
+    int check = 0;
+    int startpos = 0;
+    int lettercase = 0;
+    int wordplacement = 0;
+    WordArray<QString> listtemp{};
+    WordArray<int> listdtemp{};
+    WordArray<int> listxtemp{};
+    WordArray<int> listytemp{};
+    WordArray<QString> clisttemp{};
+    WordArray<QString> ulisttemp{};
+    CellArray<QString> lettertemp{};
+
+    // Dictionary and auto-create
+    std::shared_ptr<ADictionary> myDictionary;
+    bool dictbuild = false;
+    int MaxWords = 0;
+    std::vector<int> ranlist;
+    int initmsg = 0;
+    int showprompt = 0;
+    QString currentgdir;
+
+    // Window scale, off-screen grid and error report
+    QImage Buffpicture;
+    double pscalex = 1.0;
+    double pscaley = 1.0;
+    int oldx = 0;
+    int oldy = 0;
+    QString rsMyModule;
+
+    // True when (x, y) is a cell of the current grid.
+    bool inGrid(int x, int y) const { return x >= 1 && y >= 1 && x <= xzone && y <= yzone; }
+};
+
+// The running program's one state.
+Globals& theGlobals();
