@@ -13,6 +13,8 @@ struct PlayerWndData {
     CellArray<int> playgrid{};
     // 1 shows the player's letters in upper case, 0 in lower case.
     int plettercase = 1;
+    // 1 while the answers are shown in the grid (only the answer-password sheet sets it).
+    int showsolution = 0;
 
     // Solving cursor
     int playpick = 0;       // current placed word, 0 none
