@@ -137,6 +137,13 @@ struct Globals {
     WordArray<QString> clisttemp{};
     WordArray<QString> ulisttemp{};
     CellArray<QString> lettertemp{};
+    int section = 0;               // number of the placement rule that refused the last test
+    WordArray<QString> uclist{};   // the clue of each unplaced word, beside ulist
+    int regen = 0;                 // bookkeeping of the auto-create run
+    int pick = 0;
+    int oldpick = 0;
+    int hintcount = 0;
+    int saveaction = 0;
 
     // Dictionary and auto-create
     std::shared_ptr<ADictionary> myDictionary;
@@ -145,6 +152,7 @@ struct Globals {
     std::vector<int> ranlist;
     int initmsg = 0;
     int showprompt = 0;
+    int sseparator = 0;            // 1 once a chosen dictionary file passed the format test
     QString currentgdir;
 
     // Window scale, off-screen grid and error report
