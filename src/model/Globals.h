@@ -6,11 +6,13 @@
 // directly. Window-free code takes a Globals& so that tests can build their own state;
 // the running program has one instance, theGlobals().
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -74,6 +76,11 @@ struct Globals {
     int newbmp = 0;        // 1 picture, 0 none, 2 none yet
     bool stretch = false;
     int gposition = 0;     // 0 none, 1..5 fixed zones, 6 random per cell
+    // The JPEG bytes Clipart was read from, and Clipart.cacheKey() at that moment: while
+    // the picture is unchanged the writers store these bytes again instead of coding the
+    // picture anew, so saving never wears the picture down.
+    QByteArray ClipartJpeg;
+    qint64 ClipartJpegKey = 0;
 
     // Document
     QString currentfile;      // file name with extension, "" for a generated puzzle
@@ -165,6 +172,32 @@ struct Globals {
 
     // True when (x, y) is a cell of the current grid.
     bool inGrid(int x, int y) const { return x >= 1 && y >= 1 && x <= xzone && y <= yzone; }
+
+    // ---- Routines of the module, on the running program's state and main window ----
+    // (theGlobals() and thePlayerWindow(); the window-free forms taking a Globals& and a
+    // PlayerWindow& are in model/PlayerDocuments.h and model/Messages.h.)
+
+    // Reads a puzzle document dropped on the window or handed over by the desktop.
+    static void OpenFW(const QString& path);
+    // The player reset followed by OpenFW, the reset running only once the document has
+    // been found good, so a refused document changes nothing (drops, desktop).
+    static void InitAndOpenFW(const QString& path);
+    // The three writers of the player document; true when the document was written.
+    static bool SavePZD();
+    static bool SavePZD1();
+    static bool SaveAsPZD();
+
+    // Message boxes (application-modal, note icon).
+    static void MessageOk(const QString& message, const QString& explanation, const QString& extra);
+    static void MessageOkCancel(const QString& message, const QString& explanation,
+                                const QString& cancelSwitch);
+    // 1 action, 2 cancel, 3 alternate, 0 anything else.
+    static int MessageSelect(const QString& message, const QString& explanation,
+                             const QString& cancelSwitch, const QString& actionCaption,
+                             const QString& cancelCaption, const QString& alternateCaption);
+    // The "An error occurred." report for a caught error (use std::current_exception()),
+    // naming the routine last stored in rsMyModule.
+    static void HandleMyError(const std::exception_ptr& error);
 };
 
 // The running program's one state.

@@ -38,3 +38,9 @@ public:
     // The save notice that closes itself after 1500 ms.
     virtual void showSaveNotice() = 0;
 };
+
+// The registered main window, or nullptr while none is registered. PlayerWnd registers
+// itself when it is built and unregisters when it goes; the Globals:: routines then act
+// on it (with no window registered they act on a quiet stand-in that shows nothing).
+PlayerWindow* thePlayerWindow();
+void setThePlayerWindow(PlayerWindow* window);

@@ -1,0 +1,381 @@
+#include "model/PlayerDocuments.h"
+
+#include "model/DocumentFormat.h"
+#include "model/Errors.h"
+#include "model/Messages.h"
+#include "model/ZDPFileTypes.h"
+#include "platform/Platform.h"
+#include "texts/AppTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace documents {
+namespace {
+
+using docformat::EntriesBlock;
+using docformat::ReadOutcome;
+
+enum class Reader { LoadFW, LoadFW1, OpenFW };
+
+QString fixed(const char* text) { return QString::fromUtf8(text); }
+
+void showLoadingError()
+{
+    platform::cursor().setArrow();
+    messages::MessageOkCancel(fixed(text::kLoadingErrorTitle), fixed(text::kLoadingErrorText), QString());
+}
+
+void showSavingError()
+{
+    platform::cursor().setArrow();
+    messages::MessageOkCancel(fixed(text::kSavingErrorTitle), fixed(text::kSavingErrorText), QString());
+}
+
+QString dialogFolder(const Globals& g)
+{
+    return g.currentdir.isEmpty() ? platform::paths().documentsDir() : g.currentdir;
+}
+
+bool endsWithUpper(const QString& name, const char* ending)
+{
+    const QString e = QString::fromLatin1(ending);
+    return name.size() >= e.size() && name.right(e.size()).toUpper() == e;
+}
+
+bool readFile(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (file.size() > docformat::kMaxDocumentBytes) return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// The reading procedure shared by the three readers.
+void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader reader, bool resetFirst)
+{
+    try {
+        const QFileInfo info(path);
+        QByteArray bytes;
+        if (path.isEmpty() || !readFile(path, bytes)) {
+            showLoadingError();
+            return;
+        }
+
+        const int marker = docformat::readMarker(bytes);
+        if (marker == 0) {
+            platform::dialogs().simpleMessage(
+                fixed(reader == Reader::OpenFW ? text::kOldFilesDropped : text::kOldFiles));
+            return;
+        }
+        if (marker == 5 && reader != Reader::OpenFW) platform::dialogs().simpleMessage(fixed(text::kVersion5));
+
+        auto fresh = std::make_unique<Globals>(g);
+        docformat::PlayerEntries entries = w.playwords;
+        if (resetFirst) {  // what the player reset will have emptied by the time we commit
+            for (int x = 1; x <= limits::kMaxX; ++x)
+                for (int y = 1; y <= limits::kMaxY; ++y) fresh->pletter[x][y] = QString();
+            for (int i = 1; i <= limits::kMaxEntries; ++i) entries[i] = QString();
+        }
+        const EntriesBlock block =
+            reader == Reader::LoadFW1 ? EntriesBlock::Read : docformat::entriesBlockForName(info.fileName());
+        const docformat::ReadResult result = docformat::readDocument(bytes, block, *fresh, entries);
+
+        switch (result.outcome) {
+        case ReadOutcome::RefusedMarker:
+            platform::dialogs().simpleMessage(
+                fixed(reader == Reader::OpenFW ? text::kOldFilesDropped : text::kOldFiles));
+            return;
+        case ReadOutcome::KindRefused:
+            if (result.marker == 6)
+                messages::MessageOk(AppTexts::kInvalidFileError(), AppTexts::kInvalidFileError2(), QString());
+            else if (reader == Reader::LoadFW)
+                messages::MessageOkCancel(fixed(text::kInvalidFile), fixed(text::kTryImporting), QString());
+            else
+                messages::MessageOk(AppTexts::kInvalidFileError(), AppTexts::kInvalidFileError1(), QString());
+            return;
+        case ReadOutcome::Corrupt:
+            showLoadingError();
+            return;
+        case ReadOutcome::Ok:
+            break;
+        }
+
+        if (resetFirst) init(g, w);
+
+        fresh->currentdir = info.absolutePath();
+        fresh->savevolfile = info.absoluteFilePath();
+        fresh->currentfile = info.fileName();
+        docformat::commitDocument(g, *fresh);
+        w.playwords = entries;
+        for (auto& column : w.playgrid) column.fill(0);
+        w.setWindowTitleText(windowTitleFor(g.currentfile));
+
+        // Ending steps.
+        if (g.newbmp == 1) w.SetGraphicLocation();
+        if (reader != Reader::OpenFW) w.enableFileMenuItems();
+        g.gsavecrossword = true;
+        w.playpick = 0;
+        w.showclues();
+        platform::cursor().setArrow();
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        if (!errors::isNilOrOutOfBounds(error)) throw;
+        showLoadingError();
+    }
+}
+
+platform::SaveFileSpec saveSpec(const Globals& g, const QString& suggested)
+{
+    platform::SaveFileSpec spec;
+    spec.initialDir = dialogFolder(g);
+    spec.prompt = AppTexts::kDialogSave();
+    spec.suggestedName = suggested;
+    spec.filters = {ZDPFileTypes::ZuzedavevPlayerFile()};
+    spec.modality = platform::Modality::Sheet;
+    return spec;
+}
+
+// Writes the player document to `path`; on success the document's name, folder, file
+// and the window title follow the new file. False, with nothing changed, on failure.
+bool writeStep(Globals& g, PlayerWindow& w, const QString& path)
+{
+    QByteArray bytes;
+    if (!docformat::writeDocument(g, w.playwords, bytes)) return false;
+    if (!docformat::saveDocumentFile(path, bytes)) return false;
+    const QFileInfo info(path);
+    g.savevolfile = info.absoluteFilePath();
+    g.currentdir = info.absolutePath();
+    g.currentfile = info.fileName();
+    w.setWindowTitleText(windowTitleFor(g.currentfile));
+    return true;
+}
+
+// Runs a save routine, turning nil-object and out-of-bounds errors into the saving error.
+template <class F>
+bool guardedSave(F&& body)
+{
+    try {
+        return body();
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        if (!errors::isNilOrOutOfBounds(error)) throw;
+        showSavingError();
+        return false;
+    }
+}
+
+}  // namespace
+
+void LoadFW(Globals& g, PlayerWindow& w)
+{
+    platform::OpenFileSpec spec;
+    spec.initialDir = dialogFolder(g);
+    spec.prompt = AppTexts::kDialogOpen();
+    spec.title = AppTexts::kTitleOpen();
+    spec.filters = {ZDPFileTypes::ZuzedavevPlayerFile(), ZDPFileTypes::Zuzedavevs()};
+    spec.modality = platform::Modality::Sheet;
+    const QString path = platform::dialogs().openFile(spec);
+    if (path.isEmpty()) return;
+    if (endsWithUpper(QFileInfo(path).fileName(), ".ZDPTEXT")) {
+        LoadFW1(g, w, path);
+        return;
+    }
+    readDocumentFile(g, w, path, Reader::LoadFW, false);
+}
+
+void LoadFW1(Globals& g, PlayerWindow& w, const QString& path)
+{
+    readDocumentFile(g, w, path, Reader::LoadFW1, false);
+}
+
+void OpenFW(Globals& g, PlayerWindow& w, const QString& path)
+{
+    readDocumentFile(g, w, path, Reader::OpenFW, false);
+}
+
+void InitAndOpenFW(Globals& g, PlayerWindow& w, const QString& path)
+{
+    readDocumentFile(g, w, path, Reader::OpenFW, true);
+}
+
+bool SavePZD(Globals& g, PlayerWindow& w)
+{
+    return guardedSave([&] {
+        const QString name = g.currentfile;
+        const bool needsDialog = name.isEmpty() || endsWithUpper(name, ".ZDQ") ||
+                                 endsWithUpper(name, ".ZD5") || endsWithUpper(name, ".ZD6") ||
+                                 endsWithUpper(name, ".ZDQTEXT");
+        QString target = g.savevolfile;
+        if (needsDialog) target = platform::dialogs().saveFile(saveSpec(g, suggestedNameSavePZD(name)));
+        if (target.isEmpty()) {
+            messages::MessageOk(AppTexts::kErrorAlert(), AppTexts::kSaveMsg2(), QString());
+            return false;
+        }
+        if (!writeStep(g, w, target)) {
+            showSavingError();
+            return false;
+        }
+        w.showSaveNotice();
+        g.gsavecrossword = true;
+        return true;
+    });
+}
+
+bool SavePZD1(Globals& g, PlayerWindow& w)
+{
+    return guardedSave([&] {
+        platform::SaveFileSpec spec = saveSpec(g, suggestedNameSavePZD1(g.currentfile));
+        spec.title = AppTexts::kTitleSaveAs();
+        const QString target = platform::dialogs().saveFile(spec);
+        platform::cursor().setWait();
+        bool saved = false;
+        if (!target.isEmpty()) {
+            if (!writeStep(g, w, target)) {
+                showSavingError();
+                return false;
+            }
+            g.gsavecrossword = true;
+            saved = true;
+        }
+        w.invalidateCanvas();
+        platform::cursor().setArrow();
+        return saved;
+    });
+}
+
+bool SaveAsPZD(Globals& g, PlayerWindow& w)
+{
+    return guardedSave([&] {
+        platform::SaveFileSpec spec = saveSpec(g, suggestedNameSaveAsPZD(g.currentfile));
+        spec.title = fixed(text::kSaveAsTitle);
+        spec.actionCaption = fixed(text::kSaveIt);
+        spec.cancelCaption = fixed(text::kCancel);
+        spec.modality = platform::Modality::Application;
+        const QString target = platform::dialogs().saveFile(spec);
+        bool saved = false;
+        if (!target.isEmpty()) {
+            if (!writeStep(g, w, target)) {
+                showSavingError();
+                return false;
+            }
+            g.gsavecrossword = true;
+            saved = true;
+        }
+        w.invalidateCanvas();
+        platform::cursor().setArrow();
+        return saved;
+    });
+}
+
+QString titleCase(const QString& text)
+{
+    QString out = text;
+    bool startOfWord = true;
+    for (QChar& c : out) {
+        if (c.isSpace()) {
+            startOfWord = true;
+            continue;
+        }
+        c = startOfWord ? c.toUpper() : c.toLower();
+        startOfWord = false;
+    }
+    return out;
+}
+
+QString suggestedNameSavePZD(const QString& currentfile)
+{
+    if (currentfile.isEmpty()) return fixed(text::kUntitled);
+    const int cut = endsWithUpper(currentfile, ".ZDQTEXT") ? 8 : 4;
+    const QString stem = currentfile.left(qMax<qsizetype>(0, currentfile.size() - cut));
+    return titleCase(stem.toUpper()) + QStringLiteral(".zdptext");
+}
+
+QString suggestedNameSavePZD1(const QString& currentfile)
+{
+    const bool creator = endsWithUpper(currentfile, ".ZDQTEXT") || endsWithUpper(currentfile, ".ZD5") ||
+                         endsWithUpper(currentfile, ".ZD6");
+    if (!creator) return fixed(text::kUntitled);
+    const QString stem = currentfile.section(QLatin1Char('.'), 0, 0);
+    return titleCase(stem.toUpper()) + QStringLiteral(".zdptext");
+}
+
+QString suggestedNameSaveAsPZD(const QString& currentfile)
+{
+    const bool creator = endsWithUpper(currentfile, ".ZD5") || endsWithUpper(currentfile, ".ZD6") ||
+                         endsWithUpper(currentfile, ".ZDQTEXT");
+    const QString name = creator ? currentfile.section(QLatin1Char('.'), 0, 0).toUpper() + QStringLiteral(".zdptext")
+                                 : fixed(text::kUntitled);
+    return titleCase(name);
+}
+
+QString windowTitleFor(const QString& currentfile) { return fixed(text::kTitlePrefix) + currentfile; }
+
+void init(Globals& g, PlayerWindow& w)
+{
+    g.Buffpicture = QImage(800, 600, QImage::Format_ARGB32);
+    g.Buffpicture.fill(0);
+    for (int x = 1; x <= limits::kMaxX; ++x)
+        for (int y = 1; y <= limits::kMaxY; ++y) g.pletter[x][y] = QString();
+    for (int i = 1; i <= limits::kMaxEntries; ++i) w.playwords[i] = QString();
+    w.plettercase = 1;
+    w.stopPeekTimer();
+    g.xzone = limits::kMaxX;
+    g.yzone = limits::kMaxY;
+    g.oldx = 800;
+    g.oldy = 611;
+    g.pscalex = static_cast<double>(w.windowWidth()) / g.oldx;
+    g.pscaley = static_cast<double>(w.windowHeight()) / g.oldy;
+    w.drawgrid1();
+    if (g.totalwords > 0) w.showclues();
+    g.newbmp = 2;
+    g.peeks = 0;
+    w.setLabelTextSize(static_cast<float>(14 * g.pscaley));
+    w.setCurrentClueText(fixed(text::kLoadPrompt));
+    w.setPeekCounterText(QStringLiteral("0"));
+    g.gsavecrossword = true;
+}
+
+void newfw(Globals& g, PlayerWindow& w)
+{
+    g.rsMyModule = QStringLiteral("Newfw");
+    try {
+        w.deleteAllClueRows();
+        g.totalwords = 0;
+        g.wcnt = 0;
+        for (int i = 0; i <= limits::kMaxWords; ++i) {
+            g.list[i] = QString();
+            g.listd[i] = 0;
+            g.listx[i] = 0;
+            g.listy[i] = 0;
+            g.words[i] = QString();
+            g.clues[i] = QString();
+        }
+        for (int y = 0; y <= limits::kMaxY; ++y)
+            for (int x = 0; x <= limits::kMaxX; ++x) {
+                g.letter[x][y] = QString();
+                g.pletter[x][y] = QString();
+                w.playgrid[x][y] = 0;
+            }
+        g.xzone = limits::kMaxX;
+        g.yzone = limits::kMaxY;
+        g.direction = 0;
+        if (g.newbmp == 1) {
+            g.gposition = 0;
+            g.Clipart = QImage();
+            g.ClipartJpeg.clear();
+            g.ClipartJpegKey = 0;
+            g.newbmp = 0;
+        }
+        w.setCurrentClueText(QString());
+        w.drawgrid();
+        w.refreshCanvas();
+    } catch (...) {
+        messages::HandleMyError(g, std::current_exception());
+    }
+}
+
+}  // namespace documents

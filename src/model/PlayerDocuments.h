@@ -1,0 +1,72 @@
+#pragma once
+// Opening and saving puzzle documents, and the two resets of the player, as procedures
+// on a puzzle state and the main window's hooks. PlayerWnd::LoadFW, PlayerWnd::init
+// etc. and Globals::OpenFW, Globals::SavePZD etc. call these with theGlobals() and the
+// window; tests call them with their own state and a recording window.
+//
+// Reading never damages the open puzzle: a document is read into a fresh copy of the
+// state and taken over, together with its name, folder and the window title, only
+// when the whole document is good. Saving is atomic, and the document's name and the
+// window title change only once the file has been written.
+
+#include "model/Globals.h"
+#include "model/PlayerWindow.h"
+
+namespace documents {
+
+// File > Open: the Open dialog for both document types; ".zdptext" goes to LoadFW1,
+// every other document is read here.
+void LoadFW(Globals& g, PlayerWindow& w);
+// Reads a ".zdptext" player document chosen through LoadFW (entries block read).
+void LoadFW1(Globals& g, PlayerWindow& w, const QString& path);
+// Reads a document dropped on the window or handed over by the desktop.
+void OpenFW(Globals& g, PlayerWindow& w, const QString& path);
+// What the drop and open-document handlers do: the player reset, then OpenFW; the reset
+// runs only once the document has been found good, so a refused document leaves the
+// previous puzzle and its progress as they were.
+void InitAndOpenFW(Globals& g, PlayerWindow& w, const QString& path);
+
+// The writers of the player document; each returns true when the document was written
+// (false after a cancelled dialog or a failed write, which leaves the old file as it was).
+// File > Save: asks for a file only for an untitled puzzle or a creator document.
+bool SavePZD(Globals& g, PlayerWindow& w);
+// The unsaved-changes prompt's save for names other than ".zdptext": always asks.
+bool SavePZD1(Globals& g, PlayerWindow& w);
+// File > Save As.
+bool SaveAsPZD(Globals& g, PlayerWindow& w);
+
+// The names the save dialogs suggest for the current document name.
+QString suggestedNameSavePZD(const QString& currentfile);
+QString suggestedNameSavePZD1(const QString& currentfile);
+QString suggestedNameSaveAsPZD(const QString& currentfile);
+// First letter of each blank-separated word upper case, the other letters lower case.
+QString titleCase(const QString& text);
+// "Zuzedavev Zandor Player V7 - " followed by the document's name.
+QString windowTitleFor(const QString& currentfile);
+
+// The player reset (when the window opens and before a dropped document is read).
+void init(Globals& g, PlayerWindow& w);
+// Clears the loaded puzzle before a generated one is placed; reports its own errors.
+void newfw(Globals& g, PlayerWindow& w);
+
+// Fixed texts of the document routines.
+namespace text {
+inline constexpr char kLoadingErrorTitle[] = "File Loading Error";
+inline constexpr char kLoadingErrorText[] = "Problem loading crossword. The file may be corrupt or an old version.";
+inline constexpr char kSavingErrorTitle[] = "File Saving Error";
+inline constexpr char kSavingErrorText[] =
+    "Problem saving crossword. The crossword may be corrupt or permissions may be incorrect.";
+inline constexpr char kVersion5[] = "Version 5 File";
+inline constexpr char kOldFiles[] = "Old Files not supported in this version";
+inline constexpr char kOldFilesDropped[] = "Old V3 & 4 Files not supported in this version of the Player!";
+inline constexpr char kInvalidFile[] = "Invalid File";
+inline constexpr char kTryImporting[] = "Try Importing Old ZD Files from the File menu option.";
+inline constexpr char kTitlePrefix[] = "Zuzedavev Zandor Player V7 - ";
+inline constexpr char kSaveAsTitle[] = "Zuzedavev Zandor Player V7 Save As";
+inline constexpr char kSaveIt[] = "Save It!";
+inline constexpr char kCancel[] = "Cancel";
+inline constexpr char kLoadPrompt[] = "Load a puzzle from the menu to solve!";
+inline constexpr char kUntitled[] = "Untitled.zdptext";
+}  // namespace text
+
+}  // namespace documents
