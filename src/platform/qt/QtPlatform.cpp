@@ -166,12 +166,19 @@ private:
     bool waiting_ = false;
 };
 
-// Speech through QTextToSpeech; texts wait for the one before them.
+// Speech through QTextToSpeech, preferably its flite engine; texts wait for the one
+// before them. Without an engine, or once the engine has failed (flite reports an
+// error when there is no audio device), texts are dropped quietly instead of piling
+// up in the queue.
 class QtSpeech final : public Speech {
 public:
     void say(const QString& text) override
     {
         if (text.isEmpty() || !ensureEngine()) return;
+        if (tts_->state() == QTextToSpeech::Error) {
+            queue_.clear();
+            return;
+        }
         queue_.enqueue(text);
         if (tts_->state() == QTextToSpeech::Ready) sayNext();
     }
@@ -185,15 +192,16 @@ private:
     bool ensureEngine()
     {
         if (tts_) return usable_;
+        if (checked_) return false;
         const QStringList engines = QTextToSpeech::availableEngines();
         if (engines.isEmpty()) {
-            tts_ = std::make_unique<QTextToSpeech>();
-        } else {
-            const QString engine = engines.contains(QStringLiteral("flite")) ? QStringLiteral("flite")
-                                                                             : engines.first();
-            tts_ = std::make_unique<QTextToSpeech>(engine);
+            checked_ = true;  // no engine installed: stay quiet for the whole run
+            return false;
         }
-        usable_ = tts_->state() != QTextToSpeech::Error && !engines.isEmpty();
+        const QString engine = engines.contains(QStringLiteral("flite")) ? QStringLiteral("flite")
+                                                                         : engines.first();
+        tts_ = std::make_unique<QTextToSpeech>(engine);
+        usable_ = tts_->state() != QTextToSpeech::Error;
         QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, tts_.get(), [this](QTextToSpeech::State s) {
             if (s == QTextToSpeech::Ready && !queue_.isEmpty()) sayNext();
             if (s == QTextToSpeech::Error) queue_.clear();
@@ -208,6 +216,7 @@ private:
     std::unique_ptr<QTextToSpeech> tts_;
     QQueue<QString> queue_;
     bool usable_ = false;
+    bool checked_ = false;
 };
 
 class QtUrls final : public UrlOpener {
