@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "solving/CellPaint.h"
-#include "solving/SolvingTexts.h"
+#include "solving/SolvingMessages.h"
 
 #include <algorithm>
 
