@@ -1,17 +1,36 @@
-// Start-up of Zuzedavev Zandor Player.
+// Start-up of Zuzedavev Zandor Player: the puzzle state, the application object with
+// its version data, the desktop services, the main window (which builds its menu bar,
+// controls and toolbar and runs its Open handler), the application's Open handler,
+// the documents handed over on the command line, then the event loop.
+#include "app/App.h"
+#include "app/PlayerWnd.h"
 #include "model/Globals.h"
 #include "platform/qt/QtPlatform.h"
 
-#include <QApplication>
-#include <QLabel>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // 1 The module state with its fixed bounds.
+    theGlobals();
+    // 2 High-resolution displays: Qt scales by the screen's factor; keep fractional
+    // factors exact rather than rounded.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // 4 The application object and its version data (the document types are plain
+    // values that need no building).
+    App app(argc, argv);
     platform::QtPlatform qtPlatform;
     platform::install(qtPlatform.services());
-    QLabel label(QStringLiteral("Zuzedavev Zandor Player V7"));
-    label.resize(400, 200);
-    label.show();
-    return app.exec();
+    // 5 The main window, built on first request; 6 the application's Open handler.
+    runGuarded([] { PlayerWnd::instance(); });
+    runGuarded([&app] { app.Event_Open(); });
+    // Documents handed over by the desktop (the .desktop file's %F), once the loop runs.
+    const QStringList documents = App::documentArguments(QCoreApplication::arguments());
+    QTimer::singleShot(0, &app, [documents] {
+        for (const QString& file : documents) runGuarded([&] { App::Event_OpenDocument(file); });
+    });
+    // 7 The event loop.
+    const int code = app.exec();
+    delete PlayerWnd::existing();
+    return code;
 }

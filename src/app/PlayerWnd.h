@@ -1,0 +1,278 @@
+#pragma once
+// The main window: the puzzle grid in its frame on a rounded panel, the Across and
+// Down clue lists with their headings, the current-clue line, the peek counter, the
+// toolbar, the menu bar and three timers. One instance lives for the whole run
+// (PlayerWnd::instance()).
+//
+// The class is shared by several parts of the program. Each section below says where
+// its methods are defined:
+//   src/app/PlayerWnd.cpp          form, controls, window events, drops, hooks
+//   src/app/PlayerWndMenus.cpp     menu bar, menu states, File and Help commands
+//   src/app/PlayerWndTools.cpp     toolbar and its tools, the unsaved-changes prompt
+//   src/app/PlayerWndLinks.cpp     document, grid-view, printing and auto-create calls
+//   src/app/PlayerWndPending.cpp   placeholders for the solving code (see there)
+// Geometry is in the form's units: the content area below the menu bar and toolbar
+// is designed at 800 x 600 and every control is placed in its coordinates.
+
+#include "model/PlayerWindow.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class ClueListBox;  // solving/ui/ClueListBox.h
+class QLabel;
+class QMimeData;
+class QPushButton;
+class QTimer;
+class Resizer;
+class Toolbar2;
+class PlayerMenuBar;
+
+namespace ui {
+class RoundRectPanel;
+class GridFrame;
+class GridCanvas;
+}  // namespace ui
+
+class PlayerWnd : public QMainWindow, public PlayerWindow {
+    Q_OBJECT
+
+public:
+    // ---- The one instance ------------------------------------------------------
+    // Builds the form, runs the controls' Open handlers and Event_Open.
+    explicit PlayerWnd(QWidget* parent = nullptr);
+    ~PlayerWnd() override;
+    // The main window, created on first use.
+    static PlayerWnd* instance();
+    // The main window when one exists, else nullptr.
+    static PlayerWnd* existing();
+
+    // Design of the form.
+    static constexpr int kDesignWidth = 800;
+    static constexpr int kDesignHeight = 600;
+    static constexpr int kMinWidth = 900;
+    static constexpr int kMinHeight = 600;
+    static constexpr int kMaxWidth = 3200;
+    static constexpr int kMaxHeight = 1800;
+    static QString designTitle() { return QStringLiteral("Zuzedavev Zandor V7 Player"); }
+
+    // ---- Controls (accessors named as the controls) -----------------------------
+    ui::RoundRectPanel* RoundRectangle1() const { return roundRectangle1_; }
+    QLabel* DownST() const { return downST_; }
+    QLabel* AcrossST() const { return acrossST_; }
+    ClueListBox* AcrossLBox() const { return acrossLBox_; }
+    ui::GridFrame* Canvas2() const { return canvas2_; }
+    ui::GridCanvas* Canvas1() const { return canvas1_; }
+    ClueListBox* DownLBox() const { return downLBox_; }
+    QTimer* Timer1() const { return timer1_; }   // race clock, 1000 ms repeating
+    QTimer* Timer2() const { return timer2_; }   // end of a peek, 4000 ms once
+    Toolbar2* Toolbar21() const { return toolbar21_; }
+    QLabel* StaticText2() const { return staticText2_; }
+    QPushButton* PushButton1() const { return pushButton1_; }
+    QTimer* Timer3() const { return timer3_; }
+    QLabel* HintcntLabel() const { return hintcntLabel_; }
+    QLabel* Hintcnt1() const { return hintcnt1_; }  // the peek counter
+    QPushButton* PushButton2() const { return pushButton2_; }
+    QPushButton* PushButton3() const { return pushButton3_; }
+    QLabel* CurrentClueEF() const { return currentClueEF_; }
+    QPushButton* ShowAnswersBtn() const { return showAnswersBtn_; }
+    // The content area that holds the controls (the "window" of the form).
+    QWidget* content() const { return content_; }
+
+    // ---- Window properties ---------------------------------------------------------
+    // (The solving cursor, the per-word entries and the cell geometry are in
+    // PlayerWndData.)
+    int oldplaypick = 0;
+    int myID = 0;                    // id with the resizer
+    bool bIHaveBeenInited = false;   // registered with the resizer
+    int inn = 0;
+    int hmax = 0;
+    bool resized = false;
+    bool oldpuzzle = false;
+    bool nographicselected = false;
+    QStringList acrossClues;
+    QStringList DownClues = QStringList(101, QString());
+
+    // ---- Size and place (app/PlayerWnd.cpp) -------------------------------------------
+    // Width and height of the content area; the window's own size adds the menu bar
+    // and the toolbar.
+    QSize contentSize() const;
+    void setContentSize(int width, int height);
+    void setContentWidth(int width);
+    void setContentHeight(int height);
+    // Places the window from the window-bounds file, or by default.
+    void initwindow();
+    // Writes the window-bounds file from this window (Globals.SaveWin).
+    void SaveWin();
+
+    // ---- Window events (app/PlayerWnd.cpp) ----------------------------------------
+    void Event_Open();
+    void Event_Paint();
+    void Event_Activate();
+    void Event_Resizing();
+    void Event_Resized();
+    void Event_Close();
+    // True keeps the window open.
+    bool Event_CancelClose();
+    void AcrossST_Open();
+    void Canvas2_Open();
+
+    // ---- Documents from the desktop (app/PlayerWnd.cpp) ----------------------------------
+    void Event_DropObject(const QMimeData* item);
+    void Canvas2_DropObject(const QMimeData* item);
+    // Opens an accepted document: reset, read; a refused or unreadable document
+    // changes nothing.
+    void openDocumentFromDesktop(const QString& file);
+
+    // ---- Menu bar (app/PlayerWndMenus.cpp) ------------------------------------------------
+    PlayerMenuBar* menuBarInstance() const { return menuBar_; }
+    // The menu entry named `name` (items, submenu parents), nullptr when none.
+    QAction* menuItem(const QString& name) const;
+    QAction* FileOpen() const;
+    QAction* FileSave() const;
+    QAction* FileSaveAs() const;
+    QAction* FilePageSetUp() const;
+    QAction* FilePrint() const;
+    QAction* FileQuit() const;
+    QAction* OptionsShowFirstLetter() const;
+    QAction* OptionsShowVowels() const;
+    QAction* OptionsLettercase() const;
+    QAction* LettercaseUppercase() const;
+    QAction* LettercaseLowercase() const;
+    QAction* OptionsSpeakClues() const;
+    QAction* SpeakCluesOff() const;
+    QAction* SpeakCluesOn() const;
+    QAction* HelpPuzzleDownloads() const;
+    QAction* HelpWebSite() const;
+    QAction* AppleAbout() const;
+    void AddMenuHandlers();
+    void Event_EnableMenuItems();
+    // File and Help commands; true when handled.
+    bool _FileOpen_Action();
+    bool _FileSave_Action();
+    bool _FileSaveAs_Action();
+    bool _FilePageSetUp_Action();
+    bool _FilePrint_Action();
+    bool _FileQuit_Action();
+    bool _HelpPuzzleDownloads_Action();
+    bool _HelpWebSite_Action();
+    bool _AppleAbout_Action();
+
+    // ---- Toolbar and the unsaved-changes prompt (app/PlayerWndTools.cpp) ---------------
+    void Toolbar21_Action(QAction* item);
+    // Runs `action` unless the user cancels the unsaved-changes prompt or the save
+    // fails. Returns what happened.
+    enum class PromptOutcome { Proceed, Stopped, SavedMeanwhile };
+    PromptOutcome askToSaveChanges();
+    // The confirmation sheet; true when the user did not confirm with "&Ok".
+    bool AreYouSure(const QString& message, const QString& explanation);
+    // The no-puzzle message of Mark and the clock tools.
+    void noPuzzleMessage();
+
+    // ---- PlayerWindow hooks (app/PlayerWnd.cpp, grid view in PlayerWndLinks.cpp) --------
+    void setWindowTitleText(const QString& title) override;
+    int windowWidth() const override;
+    int windowHeight() const override;
+    void drawgrid() override;
+    void drawgrid1() override;
+    void SetGraphicLocation() override;
+    void invalidateCanvas() override;
+    void refreshCanvas() override;
+    void showclues() override;            // solving
+    void deleteAllClueRows() override;    // solving
+    void stopPeekTimer() override;
+    void setCurrentClueText(const QString& text) override;
+    void setLabelTextSize(double size) override;
+    void setPeekCounterText(const QString& text) override;
+    void enableFileMenuItems() override;
+    void showSaveNotice() override;
+
+    // ---- Documents (app/PlayerWndLinks.cpp: thin calls into src/model) ---------------
+    void LoadFW();
+    void LoadFW1(const QString& file);
+    void init();
+    void newfw();
+
+    // ---- Printing, results and auto-create (app/PlayerWndLinks.cpp; later work) --------
+    // Shows the print options sheet and returns when it has closed; the result is
+    // in Globals::ButtonPressed ("Cancel" when cancelled).
+    void openPrintOptions();
+    void PrintGPage();
+    void openResultsWindow();
+    void openAutoCreateWindow();
+
+    // ---- Solving (placeholders in app/PlayerWndPending.cpp until src/solving/ui) -------
+    // Connects the clue lists' events to their handlers; called once the controls exist.
+    void connectClueListHandlers();
+    void pcluenum();
+    void Timer1_Action();
+    void Timer2_Action();
+    // The Timer On and Timer Off tools after their confirmation.
+    void raceClockOn();
+    void raceClockOff();
+    bool _OptionsShowFirstLetter_Action();
+    bool _OptionsShowVowels_Action();
+    bool _OptionsLettercase_Action();
+    bool _OptionsSpeakClues_Action();
+    bool _LettercaseUppercase_Action();
+    bool _LettercaseLowercase_Action();
+    bool _SpeakCluesOff_Action();
+    bool _SpeakCluesOn_Action();
+    bool _OptionsShowAnswers_Action();
+
+    // ---- Test seams --------------------------------------------------------------------
+    // Asks the application to quit; tests replace it.
+    std::function<void()> quitRequest;
+    // Shows the page-setup dialog for a setup string; true when confirmed. Tests
+    // replace it.
+    std::function<bool(QString& setup)> pageSetupDialog;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void buildToolbar();
+    ClueListBox* createClueList(const QString& name, const QRect& geometry);
+    QLabel* createLabel(const QString& name, const QRect& geometry, const QString& text,
+                        Qt::Alignment alignment);
+    QPushButton* createHiddenButton(const QString& name, const QRect& geometry, const QString& text);
+    void scheduleRender();
+    void renderGrid();
+    void applyTheme();
+    int chromeHeight() const;
+
+    QWidget* content_ = nullptr;
+    PlayerMenuBar* menuBar_ = nullptr;
+    ui::RoundRectPanel* roundRectangle1_ = nullptr;
+    QLabel* downST_ = nullptr;
+    QLabel* acrossST_ = nullptr;
+    ClueListBox* acrossLBox_ = nullptr;
+    ui::GridFrame* canvas2_ = nullptr;
+    ui::GridCanvas* canvas1_ = nullptr;
+    ClueListBox* downLBox_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    Toolbar2* toolbar21_ = nullptr;
+    QLabel* staticText2_ = nullptr;
+    QPushButton* pushButton1_ = nullptr;
+    QTimer* timer3_ = nullptr;
+    QLabel* hintcntLabel_ = nullptr;
+    QLabel* hintcnt1_ = nullptr;
+    QPushButton* pushButton2_ = nullptr;
+    QPushButton* pushButton3_ = nullptr;
+    QLabel* currentClueEF_ = nullptr;
+    QPushButton* showAnswersBtn_ = nullptr;
+    std::unique_ptr<Resizer> resizer_;
+    bool renderPending_ = false;
+    bool dark_ = false;
+};
