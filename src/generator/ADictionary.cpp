@@ -1,0 +1,268 @@
+#include "generator/ADictionary.h"
+
+#include "model/Globals.h"
+#include "platform/Platform.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+bool hasLetter(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetter(); });
+}
+
+bool hasLineBreak(const QString& s)
+{
+    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
+// Letters (any script), digits, "{", "}", ".", ",", "*" and backslash escapes of
+// characters that are not ASCII letters, digits or control characters.
+bool patternCharactersAllowed(const QString& pattern)
+{
+    static const QRegularExpression allowed(
+        QStringLiteral("\\A(?:[\\p{L}0-9{}.,*]|\\\\[^A-Za-z0-9\\x{0}-\\x{1f}])+\\z"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return allowed.match(pattern).hasMatch();
+}
+
+void reportLoadFailure()
+{
+    platform::cursor().setArrow();
+    Globals::MessageOkCancel(QStringLiteral("Dictionary Error"),
+                             QStringLiteral("There has been a problem loading the Dictionary. It is most likely the "
+                                            "wrong format. Check the manual.(Nil)"),
+                             QString());
+}
+
+}  // namespace
+
+ADictionary::ADictionary() : NeedsSorted(true) {}
+
+ADictionary::ADictionary(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly)) {
+        reportLoadFailure();
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    parse(QString::fromUtf8(bytes));
+    if (readFailed) {
+        reportLoadFailure();
+    }
+}
+
+ADictionary ADictionary::fromText(const QString& text)
+{
+    ADictionary d;
+    d.NeedsSorted = false;
+    d.parse(text);
+    return d;
+}
+
+void ADictionary::parse(QStringView text)
+{
+    DictionaryChanged = false;
+    NeedsSorted = false;
+    wordList.clear();
+    ourDict.clear();
+    touched();
+
+    qsizetype pos = 0;
+    const qsizetype len = text.size();
+    if (len > 0 && text.at(0) == QChar(0xFEFF)) pos = 1;
+    ourDict.reserve(len / 24);
+    const QChar* data = text.data();
+    while (pos < len) {
+        qsizetype end = pos;
+        qsizetype colon = -1;
+        while (end < len) {
+            const char16_t c = data[end].unicode();
+            if (c == u'\n' || c == u'\r') break;
+            if (c == u':' && colon < 0) colon = end;
+            ++end;
+        }
+        if (colon >= 0) {
+            QString word = text.sliced(pos, colon - pos).trimmed().toString().toUpper();
+            if (!word.isEmpty() && !ourDict.contains(word)) {
+                qsizetype clueStart = colon + 1;
+                if (clueStart < end && data[clueStart] == QLatin1Char(' ')) ++clueStart;
+                ourDict.insert(word, text.sliced(clueStart, end - clueStart).toString());
+                wordList.append(std::move(word));
+            }
+        }
+        pos = end;
+        if (pos < len) {
+            if (data[pos] == QLatin1Char('\r') && pos + 1 < len && data[pos + 1] == QLatin1Char('\n')) ++pos;
+            ++pos;
+        }
+    }
+}
+
+void ADictionary::buildSearchText() const
+{
+    if (searchTextValid) return;
+    qsizetype total = 0;
+    for (const QString& w : wordList) total += w.size() + 1;
+    searchText.clear();
+    searchText.reserve(total);
+    wordStarts.clear();
+    wordStarts.reserve(wordList.size());
+    for (const QString& w : wordList) {
+        wordStarts.push_back(searchText.size());
+        searchText.append(w);
+        searchText.append(QLatin1Char('\n'));
+    }
+    searchTextValid = true;
+}
+
+bool ADictionary::FindInDictionary(const QString& pattern, QStringList& results) const
+{
+    results.clear();
+    if (pattern.isEmpty()) throw DictionarySearchError("empty search pattern");
+    if (!patternCharactersAllowed(pattern)) throw DictionarySearchError("invalid character in search pattern");
+
+    const QChar first = pattern.at(0);
+    if (first != QLatin1Char('.') && first != QLatin1Char('\\') && !first.isLetter()) return false;
+
+    // Every word is one line of the search text: "^" anchors at a word's start, "." never
+    // passes a line feed, and the line feed after a word is a word boundary exactly when
+    // the end of the word alone would be.
+    const QRegularExpression re(QStringLiteral("^(?:") + pattern + QStringLiteral(")\\b"),
+                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption |
+                                    QRegularExpression::UseUnicodePropertiesOption);
+    if (!re.isValid()) throw DictionarySearchError(re.errorString().toStdString());
+
+    buildSearchText();
+    size_t next = 0;  // the first word a further match may belong to
+    QRegularExpressionMatchIterator it = re.globalMatch(searchText);
+    while (it.hasNext()) {
+        const qsizetype at = it.next().capturedStart();
+        auto found = std::lower_bound(wordStarts.begin() + qsizetype(next), wordStarts.end(), at);
+        if (found == wordStarts.end() || *found != at) continue;  // not at a word's start
+        const size_t index = size_t(found - wordStarts.begin());
+        results.append(wordList.at(qsizetype(index)));
+        next = index + 1;
+    }
+    return !results.isEmpty();
+}
+
+QString ADictionary::GetDefinition(const QString& word) const
+{
+    auto it = ourDict.constFind(word.toUpper());
+    if (it != ourDict.constEnd()) return it.value();
+    return word + QStringLiteral(" is not in this Dictionary");
+}
+
+int ADictionary::letterNumber(const QString& word)
+{
+    if (word.isEmpty()) return -1;
+    const char16_t c = word.at(0).toUpper().unicode();
+    return (c >= u'A' && c <= u'Z') ? int(c - u'A') : -1;
+}
+
+bool ADictionary::AddToDictionary(const QString& word, const QString& definition)
+{
+    const QString w = word.trimmed();
+    if (!hasLetter(w) || w.contains(QLatin1Char(':')) || hasLineBreak(w)) return false;
+    const QString key = w.toUpper();
+    if (ourDict.contains(key)) return false;
+    QString clue = definition;
+    clue.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    clue.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    ourDict.insert(key, clue);
+
+    const int k = letterNumber(key);
+    if (NeedsSorted) {
+        // The list is kept sorted: inserting at the sorted place is appending and sorting.
+        wordList.insert(std::upper_bound(wordList.begin(), wordList.end(), key), key);
+        if (k >= 0)
+            for (int e = k + 1; e <= 26; ++e) ++wordIndex[e];
+    } else {
+        qsizetype at = std::clamp<qsizetype>(k >= 0 ? wordIndex[k] : 0, 0, wordList.size());
+        while (at < wordList.size() && !(key < wordList.at(at))) ++at;
+        wordList.insert(at, key);
+    }
+    DictionaryChanged = true;
+    touched();
+    return true;
+}
+
+bool ADictionary::RemoveFromDictionary(const QString& word)
+{
+    const QString key = word.trimmed().toUpper();
+    if (!ourDict.contains(key)) return false;
+    ourDict.remove(key);
+    DictionaryChanged = true;
+    for (qsizetype i = 0; i < wordList.size(); ++i) {
+        if (wordList.at(i).compare(key, Qt::CaseInsensitive) == 0) {
+            wordList.removeAt(i);
+            break;
+        }
+    }
+    const int k = letterNumber(key);
+    if (NeedsSorted && k >= 0)
+        for (int e = k + 1; e <= 26; ++e) --wordIndex[e];
+    touched();
+    return true;
+}
+
+bool ADictionary::EditDictionaryEntry(const QString& word, const QString& newText, bool changeWord)
+{
+    const QString key = word.trimmed().toUpper();
+    auto it = ourDict.find(key);
+    if (it == ourDict.end()) return false;
+    if (!changeWord) {
+        QString clue = newText;
+        clue.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        clue.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        it.value() = clue;
+        DictionaryChanged = true;
+        return true;
+    }
+    const QString clue = it.value();
+    const bool wasChanged = DictionaryChanged;
+    const QStringList oldList = wordList;
+    const std::array<int, 27> oldIndex = wordIndex;
+    RemoveFromDictionary(key);
+    if (!AddToDictionary(newText, clue)) {
+        // Put the old entry back where it was.
+        ourDict.insert(key, clue);
+        wordList = oldList;
+        wordIndex = oldIndex;
+        DictionaryChanged = wasChanged;
+        touched();
+        return false;
+    }
+    DictionaryChanged = true;
+    return true;
+}
+
+bool ADictionary::SaveCustomDictionary(const QString& path)
+{
+    if (!DictionaryChanged || path.isEmpty()) return true;
+    QByteArray out = QByteArray::number(wordList.size()) + '\r';
+    for (const QString& w : wordList) {
+        out += w.toUtf8();
+        out += " : ";
+        out += ourDict.value(w).toUtf8();
+        out += '\r';
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(out) != out.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) return false;
+    DictionaryChanged = false;
+    return true;
+}

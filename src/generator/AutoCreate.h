@@ -1,0 +1,102 @@
+#pragma once
+// The window-free work of the auto-create window: choosing the dictionary (the default
+// one for the locale, loaded once per run, or a file of the user's) and turning the
+// chosen words into a new puzzle. The window reads its controls, calls these functions
+// and shows what they return.
+
+#include "generator/Generator.h"
+#include "generator/WordSelection.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class PlayerWindow;
+struct Globals;
+
+namespace platform {
+class Random;
+}
+
+namespace generator {
+
+inline constexpr char16_t kEnglishDictionary[] = u"Default Dictionary.txt";
+inline constexpr char16_t kFrenchDictionary[] = u"Dictionary_French.txt";
+// The main window's title once a puzzle is being created.
+inline constexpr char16_t kCreatedPuzzleTitle[] = u"Zuzedavev Zandor Player V7";
+
+// ---- Dictionary choice ------------------------------------------------------------
+
+// True for the language code "fr" (case ignored).
+bool isFrench(const QString& languageCode);
+// "Dictionary_French.txt" for French, else "Default Dictionary.txt".
+QString defaultDictionaryName(const QString& languageCode);
+// Where a bundled dictionary lies (the resources' "dictionaries" folder).
+QString dictionaryResourcePath(const QString& fileName);
+
+// The dictionary part of the window's opening: on the first call of the run
+// (Globals::dictbuild false) loads the default dictionary for the language into
+// Globals::myDictionary. A missing file gives one "Dictionary Error" message naming it,
+// and is not tried again in this run. True when a dictionary was loaded by this call.
+bool loadDefaultDictionaryOnce(Globals& g, const QString& languageCode);
+
+// A file's content passes the format test when it holds at least one ":".
+bool passesFormatTest(const QString& text);
+
+enum class CustomLoad { Loaded, FormatFailed, Unreadable };
+// Loads a user's dictionary file after the format test. Passed: it becomes
+// Globals::myDictionary and Globals::sseparator is 1. Failed: the English default
+// dictionary is loaded again (kept as it was when that is missing too) and "Dictionary
+// Error" is shown. Unreadable: a message and nothing changes.
+CustomLoad loadCustomDictionary(Globals& g, const QString& path);
+
+// The Open Dictionary button: the once-per-run format note, the open dialog (Documents
+// folder, text files), then loadCustomDictionary. Returns the chosen file's path in
+// native form for the window's title, "" when the dialog was cancelled.
+QString openCustomDictionary(Globals& g);
+
+// ---- Creating the puzzle ------------------------------------------------------------
+
+// The once-per-run note naming the default dictionary (Globals::initmsg).
+void showDefaultDictionaryNote(Globals& g, const QString& languageCode);
+
+// What creating asks of the windows. Any member may be left empty.
+struct CreateHooks {
+    PlayerWindow* window = nullptr;     // main window: title, canvas repaint, showclues
+    std::function<void()> newfw;        // clears the loaded puzzle (PlayerWnd.newfw)
+    std::function<void()> closeWindow;  // closes the auto-create window
+};
+
+// Orders Globals::words (1..wcnt) longest first, each clue moving with its word; words
+// of equal length keep their order.
+void orderLongestFirst(Globals& g);
+
+// Builds the puzzle from the chosen words (Globals::MaxWords of them): clears the loaded
+// puzzle keeping its picture, copies the words and their definitions, closes the
+// auto-create window, orders the words longest first, runs the generator and shows the
+// clues. With no word chosen it shows "No words found yet" and changes nothing; returns
+// false then. `report`, when given, receives the generator's counts.
+bool CreateXWord(Globals& g, const QStringList& xlist, const CreateHooks& hooks, platform::Random& random,
+                 RunReport* report = nullptr);
+
+struct CreateRequest {
+    QString countText = QStringLiteral("30");  // the word-count field
+    SelectionChoices choices;                  // from choicesFromMenus
+    QStringList xlist;                         // words left by an earlier click in this window
+    QString languageCode;                      // Globals.FindLocale()
+};
+
+struct CreateOutcome {
+    bool created = false;     // a new puzzle was built (the window has been closed)
+    WordSelection selection;  // the window keeps selection.xlist and shows selection.countText
+    RunReport report;         // the generator's counts when created
+};
+
+// The Create button after the menus were read: the default-dictionary note, the main
+// window's title, the word selection, CreateXWord, and the puzzle marked as changed and
+// untitled (Globals::gsavecrossword false, Globals::currentfile "").
+CreateOutcome createPuzzle(Globals& g, const CreateRequest& request, const CreateHooks& hooks,
+                           platform::Random& random);
+
+}  // namespace generator

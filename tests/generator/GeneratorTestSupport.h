@@ -1,0 +1,108 @@
+#pragma once
+// Shared helpers of the generator tests: a seeded random source that restarts with its
+// seed, a recording main window, and small grid builders.
+
+#include "model/Globals.h"
+#include "model/PlayerWindow.h"
+#include "platform/Platform.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <random>
+
+namespace gentest {
+
+// Restarts from its own seed (each instance is independent).
+class SeededRandom final : public platform::Random {
+public:
+    explicit SeededRandom(unsigned long long seed) : engine_(seed) {}
+    double uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+    int inRange(int lo, int hi) override { return std::uniform_int_distribution<int>(lo, hi)(engine_); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Plays the given values in order, then 0.
+class ScriptedRandom final : public platform::Random {
+public:
+    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
+    double uniform() override
+    {
+        ++draws;
+        if (next_ < values_.size()) return values_[next_++];
+        return 0.0;
+    }
+    int inRange(int lo, int) override { return lo; }
+    int draws = 0;  // values asked for
+
+private:
+    std::vector<double> values_;
+    size_t next_ = 0;
+};
+
+// A main window that records what the puzzle code asked of it.
+class RecordingWindow final : public PlayerWindow {
+public:
+    QStringList calls;
+    QString title;
+    void setWindowTitleText(const QString& t) override
+    {
+        title = t;
+        calls << QStringLiteral("title");
+    }
+    int windowWidth() const override { return 1000; }
+    int windowHeight() const override { return 800; }
+    void drawgrid() override { calls << QStringLiteral("drawgrid"); }
+    void drawgrid1() override { calls << QStringLiteral("drawgrid1"); }
+    void SetGraphicLocation() override { calls << QStringLiteral("SetGraphicLocation"); }
+    void invalidateCanvas() override { calls << QStringLiteral("invalidateCanvas"); }
+    void refreshCanvas() override { calls << QStringLiteral("refreshCanvas"); }
+    void showclues() override { calls << QStringLiteral("showclues"); }
+    void deleteAllClueRows() override { calls << QStringLiteral("deleteAllClueRows"); }
+    void stopPeekTimer() override {}
+    void setCurrentClueText(const QString&) override {}
+    void setLabelTextSize(double) override {}
+    void setPeekCounterText(const QString&) override {}
+    void enableFileMenuItems() override {}
+    void showSaveNotice() override {}
+};
+
+inline std::unique_ptr<Globals> freshGlobals(int xzone = 25, int yzone = 20)
+{
+    auto g = std::make_unique<Globals>();
+    g->xzone = xzone;
+    g->yzone = yzone;
+    return g;
+}
+
+// Writes a word's letters into the grid (no placed-word entry).
+inline void put(Globals& g, const QString& word, int x, int y, int dir)
+{
+    for (int k = 0; k < word.size(); ++k)
+        g.letter[dir == kAcross ? x + k : x][dir == kDown ? y + k : y] = QString(word.at(k));
+}
+
+// Writes a word's letters and appends its placed-word entry.
+inline void place(Globals& g, const QString& word, int x, int y, int dir, const QString& clue = {})
+{
+    put(g, word, x, y, dir);
+    const int t = ++g.totalwords;
+    g.list[t] = word.toLower();
+    g.listd[t] = dir;
+    g.listx[t] = x;
+    g.listy[t] = y;
+    g.clist[t] = clue;
+}
+
+inline void setWords(Globals& g, const QStringList& words)
+{
+    g.wcnt = int(words.size());
+    for (int i = 0; i < words.size(); ++i) {
+        g.words[i + 1] = words.at(i);
+        g.clues[i + 1] = QStringLiteral("clue of ") + words.at(i);
+    }
+}
+
+}  // namespace gentest

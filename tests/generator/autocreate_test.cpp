@@ -1,0 +1,287 @@
+// Dictionary choice and creating the puzzle, without the window.
+#include "FakePlatform.h"
+#include "GeneratorTestSupport.h"
+#include "generator/ADictionary.h"
+#include "generator/AutoCreate.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Bundled resources looked up in a folder of the test's own.
+class FolderPaths final : public platform::Paths {
+public:
+    QString root, docs;
+    QString preferencesDir() override { return root; }
+    QString documentsDir() override { return docs; }
+    QString picturesDir() override { return root; }
+    QString resourcePath(const QString& name) override { return root + "/" + name; }
+};
+
+class AutoCreate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        paths.root = fp.tempDir() + "/res";
+        paths.docs = fp.paths.docs;
+        QDir().mkpath(paths.root + "/dictionaries");
+        platform::Services s = platform::services();
+        s.paths = &paths;
+        previous = platform::install(s);
+    }
+    void TearDown() override { platform::install(previous); }
+
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void writeBundled(const QString& name, const QByteArray& bytes)
+    {
+        writeFile(paths.root + "/dictionaries/" + name, bytes);
+    }
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const auto& m : fp.dialogs.messages) out << m.message + " | " + m.explanation;
+        return out;
+    }
+
+    fake::Platform fp;
+    FolderPaths paths;
+    platform::Services previous;
+    std::unique_ptr<Globals> g = gentest::freshGlobals();
+};
+
+TEST_F(AutoCreate, DefaultDictionaryFollowsTheLanguageAndLoadsOncePerRun)
+{
+    writeBundled("Default Dictionary.txt", "CAT : A pet\n");
+    writeBundled("Dictionary_French.txt", "CHAT : Un animal\n");
+    struct Case {
+        const char* language;
+        const char* word;
+    };
+    for (const Case c :
+         {Case{"fr", "CHAT"}, Case{"FR", "CHAT"}, Case{"en", "CAT"}, Case{"de", "CAT"}, Case{"", "CAT"}}) {
+        auto state = gentest::freshGlobals();
+        EXPECT_TRUE(generator::loadDefaultDictionaryOnce(*state, c.language)) << c.language;
+        ASSERT_TRUE(state->myDictionary) << c.language;
+        EXPECT_EQ(state->myDictionary->words(), QStringList{c.word}) << c.language;
+        EXPECT_TRUE(state->dictbuild);
+        // The second window of the run loads nothing.
+        const auto first = state->myDictionary;
+        EXPECT_FALSE(generator::loadDefaultDictionaryOnce(*state, "en"));
+        EXPECT_EQ(state->myDictionary, first);
+    }
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+}
+
+TEST_F(AutoCreate, MissingDefaultDictionaryGivesOneMessageNamingIt)
+{
+    writeBundled("Default Dictionary.txt", "CAT : A pet\n");
+    EXPECT_FALSE(generator::loadDefaultDictionaryOnce(*g, "fr"));
+    EXPECT_FALSE(g->myDictionary);
+    ASSERT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(fp.dialogs.messages[0].message, "Dictionary Error");
+    EXPECT_EQ(fp.dialogs.messages[0].explanation,
+              "Problem loading dictionary. Please locate the file 'Dictionary_French.txt' in the Zuzedavev Zandor "
+              "application folder.\n");
+    EXPECT_FALSE(generator::loadDefaultDictionaryOnce(*g, "fr"));
+    EXPECT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(fp.cursor.calls, (QStringList{"wait", "arrow"}));
+
+    auto english = gentest::freshGlobals();
+    QFile::remove(paths.root + "/dictionaries/Default Dictionary.txt");
+    generator::loadDefaultDictionaryOnce(*english, "en");
+    ASSERT_EQ(fp.dialogs.messages.size(), 2);
+    EXPECT_EQ(fp.dialogs.messages[1].explanation,
+              "Problem loading dictionary. Please locate the file 'Default Dictionary.txt' in the Zuzedavev Zandor "
+              "application folder.\n");
+}
+
+TEST_F(AutoCreate, UsersFileIsLoadedAfterTheFormatTest)
+{
+    writeBundled("Default Dictionary.txt", "CAT : A pet\n");
+    const QString good = fp.tempDir() + "/good.txt";
+    writeFile(good, "plain line\nanother\nOWL : Night bird");
+    EXPECT_EQ(generator::loadCustomDictionary(*g, good), generator::CustomLoad::Loaded);
+    EXPECT_EQ(g->myDictionary->words(), QStringList{"OWL"});
+    EXPECT_EQ(g->sseparator, 1);
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+
+    // No colon at all: the English default comes back, with the message.
+    const QString bad = fp.tempDir() + "/bad.txt";
+    writeFile(bad, "just words\nno entries\n");
+    EXPECT_EQ(generator::loadCustomDictionary(*g, bad), generator::CustomLoad::FormatFailed);
+    EXPECT_EQ(g->myDictionary->words(), QStringList{"CAT"});
+    ASSERT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(fp.dialogs.messages[0].message, "Dictionary Error");
+    EXPECT_TRUE(fp.dialogs.messages[0].explanation.startsWith(
+        "Problem loading dictionary. Please locate the file 'Default Dictionary.txt'"));
+
+    // Unreadable: a message, and the dictionary stays.
+    const auto before = g->myDictionary;
+    EXPECT_EQ(generator::loadCustomDictionary(*g, fp.tempDir() + "/missing.txt"), generator::CustomLoad::Unreadable);
+    EXPECT_EQ(g->myDictionary, before);
+    ASSERT_EQ(fp.dialogs.messages.size(), 2);
+    EXPECT_EQ(fp.dialogs.messages[1].explanation,
+              "Problem loading dictionary. Please locate the file of the correct format. See the manual for format.");
+
+    // Format failure with the English default missing too: the dictionary stays.
+    QFile::remove(paths.root + "/dictionaries/Default Dictionary.txt");
+    EXPECT_EQ(generator::loadCustomDictionary(*g, bad), generator::CustomLoad::FormatFailed);
+    EXPECT_EQ(g->myDictionary, before);
+}
+
+TEST_F(AutoCreate, OpenDictionaryShowsTheFormatNoteOnceThenTheDialog)
+{
+    const QString file = fp.tempDir() + "/mine.txt";
+    writeFile(file, "YAK : Hairy ox\n");
+    fp.dialogs.openAnswers = {QString(), file};
+
+    EXPECT_EQ(generator::openCustomDictionary(*g), "");
+    EXPECT_FALSE(g->myDictionary);
+    ASSERT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(messageTexts()[0], "Dictionary Search Options | Dictionary format is WORD : CLUE");
+    ASSERT_EQ(fp.dialogs.openSpecs.size(), 1);
+    const platform::OpenFileSpec& spec = fp.dialogs.openSpecs[0];
+    EXPECT_EQ(spec.initialDir, fp.paths.docs);
+    EXPECT_EQ(spec.prompt, "Open a Dictionary to create your Worldlist.");
+    EXPECT_EQ(spec.title, "Open Dictionary");
+    ASSERT_EQ(spec.filters.size(), 1);
+    EXPECT_EQ(spec.filters[0].extensions, (QStringList{"txt", "text"}));
+    EXPECT_EQ(fp.cursor.calls, (QStringList{"wait", "arrow"}));
+
+    EXPECT_EQ(generator::openCustomDictionary(*g), QDir::toNativeSeparators(file));
+    EXPECT_EQ(fp.dialogs.messages.size(), 1);  // no second note
+    ASSERT_TRUE(g->myDictionary);
+    EXPECT_EQ(g->myDictionary->GetDefinition("yak"), "Hairy ox");
+}
+
+// What PlayerWnd.newfw does to the state, for the tests.
+void clearLikeNewfw(Globals& g, QStringList& calls)
+{
+    calls << "newfw";
+    g.totalwords = 0;
+    g.wcnt = 0;
+    for (int i = 0; i <= 200; ++i) {
+        g.list[i].clear();
+        g.words[i].clear();
+        g.clues[i].clear();
+        g.listd[i] = g.listx[i] = g.listy[i] = 0;
+    }
+    for (auto& col : g.letter)
+        for (auto& cell : col) cell.clear();
+    g.xzone = 25;
+    g.yzone = 20;
+    if (g.newbmp == 1) {
+        g.gposition = 0;
+        g.Clipart = QImage();
+        g.newbmp = 0;
+    }
+}
+
+TEST_F(AutoCreate, CreateXWordOrdersLongestFirstKeepsThePictureAndShowsTheClues)
+{
+    g->myDictionary = std::make_shared<ADictionary>(
+        ADictionary::fromText("ANT : Small insect\nBEE : Makes honey\nGOAT : Has horns\nZEBRA : Striped horse\n"));
+    g->Clipart = QImage(4, 4, QImage::Format_RGB32);
+    g->newbmp = 1;
+    g->MaxWords = 4;
+    gentest::RecordingWindow window;
+    QStringList calls;
+    generator::CreateHooks hooks{&window, [&] { clearLikeNewfw(*g, calls); }, [&] { calls << "close"; }};
+    gentest::SeededRandom random(4);
+    generator::RunReport report;
+    ASSERT_TRUE(generator::CreateXWord(*g, {"ANT", "BEE", "GOAT", "ZEBRA"}, hooks, random, &report));
+
+    EXPECT_EQ(calls, (QStringList{"newfw", "close"}));
+    EXPECT_EQ(window.calls, (QStringList{"refreshCanvas", "showclues"}));
+    EXPECT_EQ(g->wcnt, 4);
+    const QStringList words{g->words[1], g->words[2], g->words[3], g->words[4]};
+    EXPECT_EQ(words, (QStringList{"ZEBRA", "GOAT", "ANT", "BEE"}));
+    EXPECT_EQ(g->clues[1], "Striped horse");
+    EXPECT_EQ(g->clues[3], "Small insect");
+    EXPECT_EQ(g->clues[4], "Makes honey");
+    EXPECT_FALSE(g->Clipart.isNull());
+    EXPECT_EQ(g->newbmp, 1);
+    EXPECT_EQ(report.placed + report.unplaced + report.skipped, 4);
+    EXPECT_EQ(g->totalwords, report.placed);
+    EXPECT_EQ(g->pick, g->totalwords);
+    EXPECT_EQ(g->oldpick, g->totalwords);
+    EXPECT_EQ(g->regen, 1);
+    EXPECT_EQ(g->saveaction, 2);
+    EXPECT_TRUE(g->gsavecrossword);
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+}
+
+TEST_F(AutoCreate, CreatePuzzleNotesTheDefaultOnceAndMarksThePuzzleChanged)
+{
+    QString text;
+    const QStringList animals{"HORSE", "TIGER", "ZEBRA", "CAMEL", "LLAMA", "OTTER", "RABBIT", "BADGER"};
+    for (const QString& w : animals) text += w + " : An animal called " + w.toLower() + "\n";
+    g->myDictionary = std::make_shared<ADictionary>(ADictionary::fromText(text));
+    g->currentfile = "old.zdp";
+    gentest::RecordingWindow window;
+    QStringList calls;
+    generator::CreateHooks hooks{&window, [&] { clearLikeNewfw(*g, calls); }, [&] { calls << "close"; }};
+    gentest::SeededRandom random(8);
+
+    generator::CreateRequest request;
+    request.countText = "5";
+    request.languageCode = "fr";
+    const generator::CreateOutcome out = generator::createPuzzle(*g, request, hooks, random);
+    EXPECT_TRUE(out.created);
+    EXPECT_EQ(out.selection.MaxWords, 5);
+    EXPECT_EQ(g->wcnt, 5);
+    EXPECT_EQ(window.title, "Zuzedavev Zandor Player V7");
+    EXPECT_FALSE(g->gsavecrossword);
+    EXPECT_EQ(g->currentfile, "");
+    EXPECT_EQ(messageTexts(),
+              QStringList{QString::fromUtf8("The default dictionary is French | Le dictionnaire par d\xc3\xa9"
+                                            "faut est le fran\xc3\xa7"
+                                            "ais")});
+    EXPECT_EQ(g->initmsg, 1);
+
+    // Second click (say in a new window): no note; nothing matches length 10, so the
+    // loaded puzzle stays, marked changed and untitled, and the words wait in the window.
+    const int placed = g->totalwords;
+    const QString firstLetter = g->list[1];
+    g->gsavecrossword = true;
+    g->currentfile = "saved.zdp";
+    request.choices.dictwordlen = 10;
+    request.languageCode = "en";
+    calls.clear();
+    const generator::CreateOutcome none = generator::createPuzzle(*g, request, hooks, random);
+    EXPECT_FALSE(none.created);
+    EXPECT_EQ(none.selection.MaxWords, 0);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(g->totalwords, placed);
+    EXPECT_EQ(g->list[1], firstLetter);
+    EXPECT_FALSE(g->gsavecrossword);
+    EXPECT_EQ(g->currentfile, "");
+    ASSERT_EQ(fp.dialogs.messages.size(), 2);
+    EXPECT_EQ(messageTexts()[1], "Dictionary Error | No words found yet, Click SEARCH to try again or Cancel.");
+}
+
+TEST_F(AutoCreate, EnglishNoteAndCorrectedCount)
+{
+    g->myDictionary = std::make_shared<ADictionary>(ADictionary::fromText("CAT : c\nDOG : d\n"));
+    gentest::RecordingWindow window;
+    generator::CreateHooks hooks{&window, {}, {}};
+    gentest::SeededRandom random(2);
+    generator::CreateRequest request;
+    request.countText = "250";
+    request.languageCode = "en_GB";  // not a bare language code: English
+    const generator::CreateOutcome out = generator::createPuzzle(*g, request, hooks, random);
+    EXPECT_EQ(out.selection.countText, "100");
+    EXPECT_TRUE(out.created);
+    ASSERT_GE(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(messageTexts()[0], "The default dictionary is English | Click Dictionary to change");
+}
+
+}  // namespace

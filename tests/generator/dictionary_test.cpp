@@ -1,0 +1,226 @@
+// The dictionary: parsing "WORD : CLUE" lines, the anchored search, clue lookup, and the
+// word-by-word operations with the writer.
+#include "FakePlatform.h"
+#include "generator/ADictionary.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    const char* utf8;                // file content
+    std::vector<const char*> words;  // expected word list
+    std::vector<const char*> clues;  // expected clue of each word
+};
+
+class DictionaryParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(DictionaryParse, GivesTheWordsAndCluesOfTheLines)
+{
+    const ParseCase& c = GetParam();
+    fake::Platform fp;
+    const QString path = fp.tempDir() + "/dict.txt";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.utf8);
+    f.close();
+
+    const ADictionary d(path);
+    QStringList expected;
+    for (const char* w : c.words) expected << QString::fromUtf8(w);
+    EXPECT_EQ(d.words(), expected) << c.name;
+    for (size_t i = 0; i < c.words.size(); ++i)
+        EXPECT_EQ(d.GetDefinition(QString::fromUtf8(c.words[i])), QString::fromUtf8(c.clues[i])) << c.name;
+    EXPECT_FALSE(d.DictionaryChanged);
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty()) << c.name;
+}
+
+const ParseCase kParseCases[] = {
+    {"first line of a word wins", "CAT : A pet\ncat : A feline\n", {"CAT"}, {"A pet"}},
+    {"further colons stay in the clue", "TIME : 12:30 sharp", {"TIME"}, {"12:30 sharp"}},
+    {"inner space of a word", "ICE CREAM : A cold dessert", {"ICE CREAM"}, {"A cold dessert"}},
+    {"accented clue", "ELEVE : Un \xc3\xa9l\xc3\xa8ve studieux", {"ELEVE"}, {"Un \xc3\xa9l\xc3\xa8ve studieux"}},
+    {"clue keeps case and trailing blanks", "DOG : A Loyal Friend  ", {"DOG"}, {"A Loyal Friend  "}},
+    {"lower-case word is upper-cased", "owl : Night bird", {"OWL"}, {"Night bird"}},
+    {"accented word is upper-cased whole", "\xc3\xa9l\xc3\xa8ve : Pupil", {"\xc3\x89L\xc3\x88VE"}, {"Pupil"}},
+    {"no blank around the colon", "DOG:Barks", {"DOG"}, {"Barks"}},
+    {"only one blank after the colon is dropped", "DOG :  Barks", {"DOG"}, {" Barks"}},
+    {"blanks around the word are trimmed", "   OWL    : Hoots", {"OWL"}, {"Hoots"}},
+    {"lines without a colon and empty words give nothing",
+     "3\n\nplain text\n : no word\nANT : Small insect\n",
+     {"ANT"},
+     {"Small insect"}},
+    {"CR, LF and CR LF line ends",
+     "ANT : a\rBEE : b\r\nCOW : c\nDOG : d",
+     {"ANT", "BEE", "COW", "DOG"},
+     {"a", "b", "c", "d"}},
+    {"byte-order mark is skipped",
+     "\xef\xbb\xbf"
+     "ANT : a\n",
+     {"ANT"},
+     {"a"}},
+    {"empty clue", "ANT :\nBEE : \n", {"ANT", "BEE"}, {"", ""}},
+    {"file order is kept", "ZEBRA : z\nAPE : a\nMOLE : m\n", {"ZEBRA", "APE", "MOLE"}, {"z", "a", "m"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DictionaryParse, ::testing::ValuesIn(kParseCases));
+
+TEST(Dictionary, MissingFileShowsOneMessageAndStaysEmpty)
+{
+    fake::Platform fp;
+    const ADictionary d(fp.tempDir() + "/nothing-here.txt");
+    EXPECT_EQ(d.count(), 0);
+    ASSERT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(fp.dialogs.messages[0].message, "Dictionary Error");
+    EXPECT_EQ(
+        fp.dialogs.messages[0].explanation,
+        "There has been a problem loading the Dictionary. It is most likely the wrong format. Check the manual.(Nil)");
+    EXPECT_EQ(fp.cursor.calls, QStringList{"arrow"});
+    QStringList results{"stale"};
+    EXPECT_FALSE(d.FindInDictionary(".*", results));
+    EXPECT_TRUE(results.isEmpty());
+
+    const ADictionary none{QString()};
+    EXPECT_EQ(fp.dialogs.messages.size(), 2);
+}
+
+TEST(Dictionary, GetDefinitionIgnoresCaseAndNamesAnUnknownWord)
+{
+    const ADictionary d = ADictionary::fromText("ZEBRA : Striped horse\n");
+    EXPECT_EQ(d.GetDefinition("zebra"), "Striped horse");
+    EXPECT_EQ(d.GetDefinition("OKAPI"), "OKAPI is not in this Dictionary");
+}
+
+struct SearchCase {
+    const char* name;
+    const char* pattern;
+    std::vector<const char*> found;
+};
+
+class DictionarySearch : public ::testing::TestWithParam<SearchCase> {};
+
+const char* const kSearchWords =
+    "CAT : c\nCATS : c\nICE CREAM : i\nDOG : d\nWALKING : w\nWALKING STICK : w\nSING : s\nBROOM : b\n"
+    "\xc3\x89T\xc3\x89 : summer\n\xc3\x89L\xc3\x88VE : pupil\nROCK-A-BYE : song\n";
+
+TEST_P(DictionarySearch, MatchesFromTheStartUpToAWordBoundary)
+{
+    const SearchCase& c = GetParam();
+    const ADictionary d = ADictionary::fromText(QString::fromUtf8(kSearchWords));
+    QStringList results{"stale"};
+    const bool any = d.FindInDictionary(QString::fromUtf8(c.pattern), results);
+    QStringList expected;
+    for (const char* w : c.found) expected << QString::fromUtf8(w);
+    EXPECT_EQ(results, expected) << c.name;
+    EXPECT_EQ(any, !expected.isEmpty()) << c.name;
+}
+
+const SearchCase kSearchCases[] = {
+    {"exactly three characters", ".{3,3}", {"CAT", "ICE CREAM", "DOG", "\xc3\x89T\xc3\x89"}},
+    {"lower-case suffix", ".*ing", {"WALKING", "WALKING STICK", "SING"}},
+    {"every word",
+     ".*",
+     {"CAT", "CATS", "ICE CREAM", "DOG", "WALKING", "WALKING STICK", "SING", "BROOM", "\xc3\x89T\xc3\x89",
+      "\xc3\x89L\xc3\x88VE", "ROCK-A-BYE"}},
+    {"sound inside", ".*oo.{1,5}", {"BROOM"}},
+    {"pattern starting with a letter searches the loaded words", "B.*", {"BROOM"}},
+    {"accented sound, either case", ".*\\\xc3\xa8.*", {"\xc3\x89L\xc3\x88VE"}},
+    {"escaped hyphen", ".*\\-BYE", {"ROCK-A-BYE"}},
+    {"accented first letter", "\xc3\xa9.*", {"\xc3\x89T\xc3\x89", "\xc3\x89L\xc3\x88VE"}},
+    {"five characters: accented letters are word characters", ".{5,5}", {"BROOM", "\xc3\x89L\xc3\x88VE", "ROCK-A-BYE"}},
+    {"no match", ".{20,20}", {}},
+    {"starting with a digit finds nothing", "1.*", {}},
+    {"starting with a brace finds nothing", "{1,2}", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DictionarySearch, ::testing::ValuesIn(kSearchCases));
+
+TEST(Dictionary, InvalidPatternsThrowWithEmptyResults)
+{
+    const ADictionary d = ADictionary::fromText("CAT : c\n");
+    for (const char* p : {"", "?", "[A]", "(CAT)", "^CAT", "C T", ".*\\d", ".*|.*", "C$", ".{5,3}"}) {
+        QStringList results{"stale"};
+        EXPECT_THROW(d.FindInDictionary(QString::fromUtf8(p), results), DictionarySearchError) << p;
+        EXPECT_TRUE(results.isEmpty()) << p;
+    }
+}
+
+TEST(Dictionary, BuiltWordByWordKeepsOrderIndexAndWritesWhatItReads)
+{
+    fake::Platform fp;
+    ADictionary d;
+    EXPECT_TRUE(d.NeedsSorted);
+    EXPECT_TRUE(d.AddToDictionary("bee", "Makes honey"));
+    EXPECT_TRUE(d.AddToDictionary("ant", "Small insect"));
+    EXPECT_TRUE(d.AddToDictionary("cow", "Gives milk: lots of it"));
+    EXPECT_FALSE(d.AddToDictionary("ant", "again"));
+    EXPECT_FALSE(d.AddToDictionary("123", "no letter"));
+    EXPECT_FALSE(d.AddToDictionary("A:B", "colon"));
+    EXPECT_EQ(d.words(), (QStringList{"ANT", "BEE", "COW"}));
+    std::array<int, 27> index{};
+    index.fill(3);
+    index[0] = 0;
+    index[1] = 1;
+    index[2] = 2;
+    EXPECT_EQ(d.letterIndex(), index);
+    EXPECT_TRUE(d.DictionaryChanged);
+
+    const QString path = fp.tempDir() + "/custom.txt";
+    ASSERT_TRUE(d.SaveCustomDictionary(path));
+    EXPECT_FALSE(d.DictionaryChanged);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("3\rANT : Small insect\rBEE : Makes honey\rCOW : Gives milk: lots of it\r"));
+    f.close();
+
+    // Nothing changed since: a second call writes nothing.
+    QFile::remove(path);
+    EXPECT_TRUE(d.SaveCustomDictionary(path));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Read back: the count line gives no word.
+    d.DictionaryChanged = true;
+    ASSERT_TRUE(d.SaveCustomDictionary(path));
+    const ADictionary back(path);
+    EXPECT_EQ(back.words(), d.words());
+    for (const QString& w : d.words()) EXPECT_EQ(back.GetDefinition(w), d.GetDefinition(w));
+
+    EXPECT_TRUE(d.RemoveFromDictionary("bee"));
+    EXPECT_FALSE(d.RemoveFromDictionary("bee"));
+    EXPECT_EQ(d.words(), (QStringList{"ANT", "COW"}));
+    index.fill(2);
+    index[0] = 0;
+    index[1] = 1;
+    index[2] = 1;
+    EXPECT_EQ(d.letterIndex(), index);
+
+    EXPECT_TRUE(d.EditDictionaryEntry("cow", "Farm animal", false));
+    EXPECT_EQ(d.GetDefinition("COW"), "Farm animal");
+    EXPECT_TRUE(d.EditDictionaryEntry("cow", "bull", true));
+    EXPECT_EQ(d.words(), (QStringList{"ANT", "BULL"}));
+    EXPECT_EQ(d.GetDefinition("BULL"), "Farm animal");
+    // A replacement that cannot be added puts the old entry back.
+    EXPECT_FALSE(d.EditDictionaryEntry("bull", "ant", true));
+    EXPECT_EQ(d.words(), (QStringList{"ANT", "BULL"}));
+    EXPECT_EQ(d.GetDefinition("BULL"), "Farm animal");
+    EXPECT_FALSE(d.EditDictionaryEntry("yak", "x", false));
+
+    // The search sees every change.
+    QStringList results;
+    EXPECT_TRUE(d.FindInDictionary(".{4,4}", results));
+    EXPECT_EQ(results, QStringList{"BULL"});
+}
+
+TEST(Dictionary, AddingToALoadedDictionaryInsertsInPlace)
+{
+    ADictionary d = ADictionary::fromText("BAT : b\nDOG : d\n");
+    EXPECT_FALSE(d.NeedsSorted);
+    EXPECT_TRUE(d.AddToDictionary("cat", "c"));
+    EXPECT_EQ(d.words(), (QStringList{"BAT", "CAT", "DOG"}));
+}
+
+}  // namespace
