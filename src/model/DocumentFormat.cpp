@@ -500,8 +500,11 @@ bool writeDocument(const Globals& s, const PlayerEntries& entries, QByteArray& o
 
 bool saveDocumentFile(const QString& path, const QByteArray& bytes, QString* problem)
 {
+    // Unbuffered: a buffered QSaveFile flushes only inside commit(), and Qt 6.4 then
+    // renames a short file into place when that flush fails (disk full). Written
+    // directly, a short write shows here and the old file stays.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (problem) *problem = file.errorString();
         return false;
     }
