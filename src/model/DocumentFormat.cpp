@@ -444,10 +444,24 @@ bool writeDocument(const Globals& s, const PlayerEntries& entries, QByteArray& o
     QByteArray o;
     o.reserve(8 * 1024 + s.xzone * s.yzone * 8 + (s.totalwords + s.wcnt) * 64 + picture.size());
     auto num = [&o](int v) {
-        o.append(QByteArray::number(v));
+        char digits[16];
+        int n = 0;
+        unsigned int u = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
+        do {
+            digits[n++] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (v < 0) o.append('-');
+        while (n) o.append(digits[--n]);
         o.append('\n');
     };
     auto text = [&o](const QString& t) {
+        if (t.size() == 1 && t[0].unicode() < 128) {  // most cells: one ASCII letter
+            const char c = static_cast<char>(t[0].unicode());
+            o.append(c == '\n' || c == '\r' ? ' ' : c);
+            o.append('\n');
+            return;
+        }
         const qsizetype from = o.size();
         o.append(t.toUtf8());
         for (qsizetype i = from; i < o.size(); ++i)

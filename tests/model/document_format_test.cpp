@@ -204,11 +204,13 @@ TEST(DocumentFormat, TextValuesWithLineBreaksAreWrittenWithBlanks)
     r.g->Puzzletitle = QStringLiteral("Farm\nWords");
     r.g->clist[2] = QStringLiteral("Gives\r\nmilk");
     r.entries[1] = QStringLiteral("C\rA");
+    r.g->direction = -12;
     Read back = readBytesAs(write(*r.g, r.entries), EntriesBlock::Read);
     ASSERT_EQ(back.result.outcome, ReadOutcome::Ok);
     EXPECT_EQ(back.g->Puzzletitle, QStringLiteral("Farm Words"));
     EXPECT_EQ(back.g->clist[2], QStringLiteral("Gives  milk"));
     EXPECT_EQ(back.entries[1], QStringLiteral("C A"));
+    EXPECT_EQ(back.g->direction, -12);
     EXPECT_EQ(back.g->Playerpassword, QStringLiteral("owl"));
 }
 

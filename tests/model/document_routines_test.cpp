@@ -476,3 +476,22 @@ TEST_F(DocumentRoutines, WriteFailingPartWayLeavesTheOldFile)
     EXPECT_EQ(fp.dialogs.messages[0].message, QStringLiteral("File Saving Error"));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 1);  // no temporary file left behind
 }
+
+TEST_F(DocumentRoutines, ModuleEntryPointsActOnTheRunningStateAndRegisteredWindow)
+{
+    ASSERT_EQ(thePlayerWindow(), nullptr);
+    setThePlayerWindow(&w);
+    Globals::InitAndOpenFW(place(fixturePath("mini6.zdptext"), QStringLiteral("Entry.zdptext")));
+    EXPECT_EQ(theGlobals().currentfile, QStringLiteral("Entry.zdptext"));
+    EXPECT_EQ(w.title, QStringLiteral("Zuzedavev Zandor Player V7 - Entry.zdptext"));
+    EXPECT_EQ(w.playwords[1], QStringLiteral("CA"));
+    theGlobals().gsavecrossword = false;
+    EXPECT_TRUE(Globals::SavePZD());
+    EXPECT_TRUE(w.calls.contains(QStringLiteral("showSaveNotice")));
+    setThePlayerWindow(nullptr);
+
+    // With no window registered the routines still run, quietly.
+    Globals::OpenFW(place(fixturePath("mini6.zdqtext"), QStringLiteral("Quiet.zdqtext")));
+    EXPECT_EQ(theGlobals().currentfile, QStringLiteral("Quiet.zdqtext"));
+    theGlobals() = Globals();
+}
