@@ -293,7 +293,7 @@ void PlayerWnd::initwindow()
 {
     const QRect avail = platform::screen().availableGeometry();
     const auto stored = placement::readBoundsFile(platform::paths().preferencesDir());
-    placement::SizeLimits limits{kMinWidth, kMinHeight, std::max(kMinWidth, maximumWidth()), kMaxHeight};
+    placement::SizeLimits limits{kMinWidth, kMinHeight, std::min(kMaxWidth, std::max(kMinWidth, maximumWidth())), kMaxHeight};
     const placement::Placement p = placement::place(stored, avail, limits);
     setContentSize(p.width, p.height);
     move(int(std::trunc(p.left)), int(std::trunc(p.top)));

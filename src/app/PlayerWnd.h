@@ -9,8 +9,9 @@
 //   src/app/PlayerWnd.cpp          form, controls, window events, drops, hooks
 //   src/app/PlayerWndMenus.cpp     menu bar, menu states, File and Help commands
 //   src/app/PlayerWndTools.cpp     toolbar and its tools, the unsaved-changes prompt
-//   src/app/PlayerWndLinks.cpp     document, grid-view, printing and auto-create calls
-//   src/app/PlayerWndPending.cpp   placeholders for the solving code (see there)
+//   src/app/PlayerWndLinks.cpp     calls into the document and grid-view code
+//   src/app/PlayerWndPending.cpp   placeholders for solving, printing, results and
+//                                  auto-create (see there)
 // Geometry is in the form's units: the content area below the menu bar and toolbar
 // is designed at 800 x 600 and every control is placed in its coordinates.
 
@@ -198,13 +199,15 @@ public:
     void init();
     void newfw();
 
-    // ---- Printing, results and auto-create (app/PlayerWndLinks.cpp; later work) --------
+    // ---- Printing, results and auto-create (placeholders in app/PlayerWndPending.cpp) ----
     // Shows the print options sheet and returns when it has closed; the result is
     // in Globals::ButtonPressed ("Cancel" when cancelled).
-    void openPrintOptions();
-    void PrintGPage();
-    void openResultsWindow();
-    void openAutoCreateWindow();
+    virtual void openPrintOptions();
+    virtual void PrintGPage();
+    // Shows the results window (ReportWnd) and returns at once.
+    virtual void openResultsWindow();
+    // Shows the auto-create window (AutoDictWnd) and returns at once.
+    virtual void openAutoCreateWindow();
 
     // ---- Solving (placeholders in app/PlayerWndPending.cpp until src/solving/ui) -------
     // Connects the clue lists' events to their handlers; called once the controls exist.

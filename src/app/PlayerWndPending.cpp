@@ -4,6 +4,9 @@
 // the window needs.
 #include "app/PlayerWnd.h"
 
+#include "app/App.h"
+#include "app/PasswordWnd.h"
+
 #include "model/Globals.h"
 #include "model/PlayerDocuments.h"
 #include "platform/Platform.h"
@@ -43,7 +46,14 @@ bool PlayerWnd::_LettercaseUppercase_Action() { return true; }
 bool PlayerWnd::_LettercaseLowercase_Action() { return true; }
 bool PlayerWnd::_SpeakCluesOff_Action() { return true; }
 bool PlayerWnd::_SpeakCluesOn_Action() { return true; }
-bool PlayerWnd::_OptionsShowAnswers_Action() { return true; }
+bool PlayerWnd::_OptionsShowAnswers_Action()
+{
+    if (theGlobals().totalwords > 0)
+        PasswordWnd::instance(this);
+    else
+        Globals::MessageOk(App::kErrorAlert(), App::kErrorAlert24(), QString());
+    return true;
+}
 
 // ---- Printing and results (later work) ----------------------------------------------------
 

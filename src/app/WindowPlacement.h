@@ -18,6 +18,7 @@ struct Bounds {
     int height = 0;
     int top = 0;
     int left = 0;
+    friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 struct SizeLimits {
