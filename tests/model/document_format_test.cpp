@@ -403,3 +403,26 @@ TEST(DocumentFormat, SamplesAreValidCrosswords)
         if (c.picture) EXPECT_EQ(g.gposition, 3);
     }
 }
+
+TEST(DocumentFormat, PictureTailInEveryLayoutAndVariant)
+{
+    const QByteArray tail = splitTail(readBytes(fixturePath("mini6-picture.zdptext"))).second;
+    struct Case {
+        const char* file;
+        EntriesBlock block;
+    };
+    for (const Case& c : {Case{"mini5.zd5", EntriesBlock::Skip}, Case{"mini6.zdqtext", EntriesBlock::Skip},
+                          Case{"mini6-old.zdp", EntriesBlock::ReadOrSkip}}) {
+        SCOPED_TRACE(c.file);
+        QList<QByteArray> lines = linesOf(readBytes(fixturePath(c.file)));
+        lines[lines.size() - 2] = "5";   // picture zone
+        lines[lines.size() - 1] = "12";  // a stretched picture follows
+        Read r = readBytesAs(joinLines(lines) + tail, c.block);
+        ASSERT_EQ(r.result.outcome, ReadOutcome::Ok) << r.result.problem.toStdString();
+        EXPECT_EQ(r.g->newbmp, 1);
+        EXPECT_TRUE(r.g->stretch);
+        EXPECT_EQ(r.g->gposition, 5);
+        EXPECT_EQ(r.g->Clipart.size(), QSize(16, 12));
+        EXPECT_EQ(r.g->Playerpassword, QStringLiteral("owl"));
+    }
+}

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace modeltest;
@@ -435,20 +436,42 @@ TEST_F(DocumentRoutines, FailedWritesLeaveTheOldFileAndThePuzzleUnsaved)
 
 TEST_F(DocumentRoutines, SaveIntoAReadOnlyFolderFails)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     openPrevious();
     const QString locked = fp.tempDir() + QStringLiteral("/locked");
     QDir().mkpath(locked);
     const QString file = locked + QStringLiteral("/kept.zdptext");
     writeBytes(file, "old contents\n");
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    fp.dialogs.saveAnswers.push_back(file);
-    EXPECT_FALSE(documents::SaveAsPZD(*g, w));
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(fp.tempDir(), readOnly | QFileDevice::WriteOwner);
+    QFile::setPermissions(locked, readOnly);
+
+    auto attempt = [&] {
+        fp.dialogs.saveAnswers.push_back(file);
+        const bool saved = documents::SaveAsPZD(*g, w);
+        return !saved && !g->gsavecrossword && g->currentfile == QStringLiteral("Previous.zdptext") &&
+               fp.dialogs.messages.size() == 1 &&
+               fp.dialogs.messages[0].message == QStringLiteral("File Saving Error");
+    };
+    if (geteuid() != 0) {
+        EXPECT_TRUE(attempt());
+    } else {
+        // Permissions do not stop root: try as an ordinary user in a child process.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            _exit(attempt() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot switch to an ordinary user";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    QFile::setPermissions(locked, readOnly | QFileDevice::WriteOwner);
     EXPECT_EQ(readBytes(file), QByteArray("old contents\n"));
-    EXPECT_FALSE(g->gsavecrossword);
-    ASSERT_EQ(fp.dialogs.messages.size(), 1);
-    EXPECT_EQ(fp.dialogs.messages[0].message, QStringLiteral("File Saving Error"));
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList{"kept.zdptext"});
 }
 
 TEST_F(DocumentRoutines, WriteFailingPartWayLeavesTheOldFile)
