@@ -58,7 +58,11 @@ QStringList App::documentArguments(const QStringList& arguments)
 
 bool App::Event_UnhandledException()
 {
-    Globals::MessageOkCancel(unexpectedErrorMessage(), unexpectedErrorExplanation(), QString());
+    try {
+        Globals::MessageOkCancel(unexpectedErrorMessage(), unexpectedErrorExplanation(), QString());
+    } catch (...) {
+        // The report itself failed; the program still goes on.
+    }
     return true;
 }
 

@@ -44,4 +44,13 @@ void PlayerWnd::drawgrid1()
     invalidateCanvas();
 }
 
-void PlayerWnd::SetGraphicLocation() { gridview::SetGraphicLocation(theGlobals(), *this); }
+void PlayerWnd::SetGraphicLocation()
+{
+    Globals& g = theGlobals();
+    g.rsMyModule = QStringLiteral("SetGraphicLocation");
+    try {
+        gridview::SetGraphicLocation(g, *this);
+    } catch (...) {
+        Globals::HandleMyError(std::current_exception());
+    }
+}

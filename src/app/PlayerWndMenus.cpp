@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QUrl>
 
@@ -47,7 +48,21 @@ namespace {
 // Edit commands act on the focused text field through its own slots.
 void editCommand(const char* slot)
 {
-    if (QWidget* w = QApplication::focusWidget()) QMetaObject::invokeMethod(w, slot);
+    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QMetaObject::invokeMethod(field, slot);
+}
+
+// The Edit items follow what the focused text field allows; without one they are off.
+void updateEditItems(PlayerWnd* w)
+{
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const bool editable = field && !field->isReadOnly();
+    const bool copyable = field && field->hasSelectedText() && field->echoMode() == QLineEdit::Normal;
+    const std::pair<const char*, bool> states[] = {{"EditCut", copyable && editable},
+                                                   {"EditCopy", copyable},
+                                                   {"EditPaste", editable},
+                                                   {"EditSelectAll", field && !field->text().isEmpty()}};
+    for (const auto& [name, on] : states)
+        if (QAction* a = w->menuItem(QLatin1String(name))) a->setEnabled(on);
 }
 
 }  // namespace
@@ -87,6 +102,8 @@ void PlayerWnd::AddMenuHandlers()
     // Menu states are brought up to date before any menu opens.
     for (QMenu* m : menuBar_->findChildren<QMenu*>())
         connect(m, &QMenu::aboutToShow, this, [this] { runGuarded([this] { Event_EnableMenuItems(); }); });
+    if (QMenu* edit = menuBar_->menu(QStringLiteral("EditMenu")))
+        connect(edit, &QMenu::aboutToShow, this, [this] { updateEditItems(this); });
 }
 
 void PlayerWnd::Event_EnableMenuItems()
