@@ -36,8 +36,7 @@ inline QString supportEmail() { return QStringLiteral(ZZP_SUPPORT_EMAIL); }
 inline QString rightsNotice()
 {
     return QStringLiteral("Plays crosswords made with\nZuzedavev Zandor.\n\n"
-                          "Free software: you may use, copy and share it.\n"
-                          "Comes with no warranty.");
+                          "Copyright \u00A9 " ZZP_PROGRAMMER ".\nAll rights reserved.");
 }
 inline QString programmer() { return QStringLiteral(ZZP_PROGRAMMER); }
 
