@@ -68,19 +68,24 @@ ADictionary ADictionary::fromText(const QString& text)
     return d;
 }
 
-void ADictionary::parse(QStringView text)
+void ADictionary::parse(const QString& text)
 {
     DictionaryChanged = false;
     NeedsSorted = false;
     wordList.clear();
     ourDict.clear();
     touched();
+    // Clues of loaded entries are views into the file's text, which the dictionary keeps;
+    // GetDefinition hands out copies.
+    source = text;
+    source.detach();  // our own buffer, whatever the caller does with theirs
 
     qsizetype pos = 0;
-    const qsizetype len = text.size();
-    if (len > 0 && text.at(0) == QChar(0xFEFF)) pos = 1;
+    const qsizetype len = source.size();
+    if (len > 0 && source.at(0) == QChar(0xFEFF)) pos = 1;
     ourDict.reserve(len / 24);
-    const QChar* data = text.data();
+    wordList.reserve(len / 24);
+    const QChar* data = source.constData();
     while (pos < len) {
         qsizetype end = pos;
         qsizetype colon = -1;
@@ -91,12 +96,16 @@ void ADictionary::parse(QStringView text)
             ++end;
         }
         if (colon >= 0) {
-            QString word = text.sliced(pos, colon - pos).trimmed().toString().toUpper();
-            if (!word.isEmpty() && !ourDict.contains(word)) {
-                qsizetype clueStart = colon + 1;
-                if (clueStart < end && data[clueStart] == QLatin1Char(' ')) ++clueStart;
-                ourDict.insert(word, text.sliced(clueStart, end - clueStart).toString());
-                wordList.append(std::move(word));
+            QString word = QStringView(data + pos, colon - pos).trimmed().toString().toUpper();
+            if (!word.isEmpty()) {
+                const qsizetype before = ourDict.size();
+                QString& clue = ourDict[word];
+                if (ourDict.size() != before) {
+                    qsizetype clueStart = colon + 1;
+                    if (clueStart < end && data[clueStart] == QLatin1Char(' ')) ++clueStart;
+                    clue = QString::fromRawData(data + clueStart, end - clueStart);
+                    wordList.append(std::move(word));
+                }
             }
         }
         pos = end;
@@ -158,7 +167,7 @@ bool ADictionary::FindInDictionary(const QString& pattern, QStringList& results)
 QString ADictionary::GetDefinition(const QString& word) const
 {
     auto it = ourDict.constFind(word.toUpper());
-    if (it != ourDict.constEnd()) return it.value();
+    if (it != ourDict.constEnd()) return QString(it.value().constData(), it.value().size());
     return word + QStringLiteral(" is not in this Dictionary");
 }
 
@@ -175,7 +184,7 @@ bool ADictionary::AddToDictionary(const QString& word, const QString& definition
     if (!hasLetter(w) || w.contains(QLatin1Char(':')) || hasLineBreak(w)) return false;
     const QString key = w.toUpper();
     if (ourDict.contains(key)) return false;
-    QString clue = definition;
+    QString clue(definition.constData(), definition.size());
     clue.replace(QLatin1Char('\r'), QLatin1Char(' '));
     clue.replace(QLatin1Char('\n'), QLatin1Char(' '));
     ourDict.insert(key, clue);

@@ -77,12 +77,26 @@ public:
     bool NeedsSorted = false;
 
 private:
-    void parse(QStringView text);
+    void parse(const QString& text);
     void touched() { searchTextValid = false; }
     void buildSearchText() const;
     static int letterNumber(const QString& word);  // 0 for A .. 25 for Z, -1 otherwise
 
-    QHash<QString, QString> ourDict;  // upper-case word -> clue
+    // A word as a key, with a hash cheaper than the general string hash.
+    struct WordKey {
+        QString word;
+        WordKey(const QString& w) : word(w) {}  // NOLINT: converts where a word is looked up
+        bool operator==(const WordKey& other) const { return word == other.word; }
+        friend size_t qHash(const WordKey& k, size_t seed) noexcept
+        {
+            size_t h = 1469598103934665603ULL ^ seed;  // FNV-1a over the UTF-16 units
+            for (QChar c : k.word) h = (h ^ c.unicode()) * 1099511628211ULL;
+            return h;
+        }
+    };
+
+    QString source;                   // the loaded file's text, which the clues point into
+    QHash<WordKey, QString> ourDict;  // upper-case word -> clue
     QStringList wordList;
     std::array<int, 27> wordIndex{};
 

@@ -1,11 +1,17 @@
 #include "generator/Generator.h"
 
-#include "texts/AppTexts.h"
-#include "model/PlayerWindow.h"
 #include "model/Globals.h"
+#include "model/PlayerWindow.h"
 #include "platform/Platform.h"
+#include "texts/AppTexts.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace generator {
 namespace {
@@ -17,17 +23,186 @@ int maskAt(const Globals& g, int x, int y)
     return g.grid[x][y];
 }
 
-bool occupied(const Globals& g, int x, int y)
+// What the rules see of a cell: 0 when empty, the case-folded letter when it holds one
+// character, kOther for any other content (occupied, never the same as a letter).
+constexpr char16_t kOther = 0xFFFF;
+
+char16_t fold(QChar c)
 {
-    return !g.letter[x][y].isEmpty();
+    const char16_t f = c.toCaseFolded().unicode();
+    return (f == 0 || f == kOther) ? char16_t(0xFFFE) : f;
 }
 
-// The cell holds the same letter as c, case ignored; an empty cell never does.
-bool sameLetter(const Globals& g, int x, int y, QChar c)
+char16_t cellCode(const QString& cell)
 {
-    const QString& cell = g.letter[x][y];
-    if (cell.isEmpty()) return false;
-    return cell.compare(QStringView(&c, 1), Qt::CaseInsensitive) == 0;
+    if (cell.isEmpty()) return 0;
+    return cell.size() == 1 ? fold(cell.at(0)) : kOther;
+}
+
+std::u16string folded(const QString& word)
+{
+    std::u16string out(size_t(word.size()), u'\0');
+    for (qsizetype i = 0; i < word.size(); ++i) out[size_t(i)] = fold(word.at(i));
+    return out;
+}
+
+// The cells as the rules read them, straight from Globals::letter.
+struct LetterCells {
+    const Globals& g;
+    bool occupied(int x, int y) const { return !g.letter[x][y].isEmpty(); }
+    bool same(int x, int y, char16_t c) const
+    {
+        const char16_t code = cellCode(g.letter[x][y]);
+        return code != 0 && code != kOther && code == c;
+    }
+};
+
+// A copy of the grid and of the folded answers kept beside Globals during a run, so that
+// the many placement tests of the crossing search read plain characters.
+struct Board {
+    std::array<std::array<char16_t, limits::kMaxY + 1>, limits::kMaxX + 1> cell{};
+    std::vector<std::u16string> answers;  // [t] = folded Globals::list(t), [0] unused
+    std::vector<uint64_t> answerLetters;  // [t] = letterBits(answers[t])
+    // [t][letterBucket(c)]: the positions (bit p - 1 for position p) of the letters of
+    // answer t that fall in c's bucket; a bucket may hold more than one letter.
+    std::vector<std::array<uint32_t, 64>> answerPositions;
+    std::vector<std::u16string> unplaced;  // [u] = folded Globals::ulist(u), [0] unused
+    // [u] = Globals::totalwords when the search for unplaced word u last failed, -1 unknown.
+    std::vector<int> failedAt;
+
+    explicit Board(const Globals& g)
+    {
+        for (int x = 0; x <= limits::kMaxX; ++x)
+            for (int y = 0; y <= limits::kMaxY; ++y) cell[x][y] = cellCode(g.letter[x][y]);
+        answers.resize(1);
+        answerLetters.resize(1);
+        answerPositions.resize(1);
+        for (int t = 1; t <= g.totalwords; ++t) addAnswer(g.list[t]);
+        unplaced.resize(1);
+        failedAt.resize(1);
+        for (int u = 1; u <= g.ucnt; ++u) addUnplaced(g.ulist[u], -1);
+    }
+    bool occupied(int x, int y) const { return cell[x][y] != 0; }
+    bool same(int x, int y, char16_t c) const { return cell[x][y] == c && c != kOther && c != 0; }
+
+    static int letterBucket(char16_t c) { return c % 64; }
+    static uint64_t letterBit(char16_t c) { return uint64_t(1) << letterBucket(c); }
+    static uint64_t letterBits(const std::u16string& w)
+    {
+        uint64_t bits = 0;
+        for (char16_t c : w) bits |= letterBit(c);
+        return bits;
+    }
+    void addAnswer(const QString& answer)
+    {
+        answers.push_back(folded(answer));
+        answerLetters.push_back(letterBits(answers.back()));
+        std::array<uint32_t, 64> positions{};
+        const std::u16string& a = answers.back();
+        for (size_t p = 0; p < a.size() && p < 32; ++p) positions[size_t(letterBucket(a[p]))] |= uint32_t(1) << p;
+        answerPositions.push_back(positions);
+    }
+    void addUnplaced(const QString& word, int failed)
+    {
+        unplaced.push_back(folded(word));
+        failedAt.push_back(failed);
+    }
+    void removeUnplaced(int u)
+    {
+        unplaced.erase(unplaced.begin() + u);
+        failedAt.erase(failedAt.begin() + u);
+    }
+};
+
+// True when a word placed after the first `since` words lies where a word of n letters
+// crossing placed word j could look (its cells, their side neighbours and the cells
+// before and after it). When none does, every crossing of j is judged as it was then.
+bool changedNear(const Globals& g, const Board& board, int j, int n, int since)
+{
+    const int len = int(board.answers[size_t(j)].size());
+    int x0, x1, y0, y1;
+    if (g.listd[j] == kDown) {
+        x0 = g.listx[j] - n;
+        x1 = g.listx[j] + n;
+        y0 = g.listy[j] - 1;
+        y1 = g.listy[j] + len;
+    } else {
+        x0 = g.listx[j] - 1;
+        x1 = g.listx[j] + len;
+        y0 = g.listy[j] - n;
+        y1 = g.listy[j] + n;
+    }
+    for (int t = since + 1; t <= g.totalwords; ++t) {
+        const int tl = int(board.answers[size_t(t)].size());
+        const int tx0 = g.listx[t], ty0 = g.listy[t];
+        const int tx1 = g.listd[t] == kAcross ? tx0 + tl - 1 : tx0;
+        const int ty1 = g.listd[t] == kDown ? ty0 + tl - 1 : ty0;
+        if (tx0 <= x1 && tx1 >= x0 && ty0 <= y1 && ty1 >= y0) return true;
+    }
+    return false;
+}
+
+// The placement rules, in order, for the folded word w (n letters) in direction dir from
+// (x, y), which lies inside the grid. Returns the refusing rule (1..16), 0 when the shape
+// refuses, -1 when the word fits.
+template <class Cells>
+int placementVerdict(const Globals& g, const Cells& cells, const char16_t* w, int n, int dir, int x, int y)
+{
+    const int xz = std::min(g.xzone, limits::kMaxX), yz = std::min(g.yzone, limits::kMaxY);
+
+    // Rules 1 and 2: the word ends inside the grid.
+    if (dir == kDown && y + n - 1 > yz) return 1;
+    if (dir == kAcross && x + n - 1 > xz) return 2;
+
+    // The shape: every cell inside it.
+    if (g.applyshape == 1)
+        for (int k = 1; k <= n; ++k)
+            if (g.grid[cellX(x, dir, k)][cellY(y, dir, k)] != 2) return 0;
+
+    const bool startIsCrossing = cells.same(x, y, w[0]);
+    if (dir == kDown) {
+        if (y > 1 && cells.occupied(x, y - 1)) return 3;
+        if (x > 1 && cells.occupied(x - 1, y) && !startIsCrossing) return 4;
+        if (x < xz && cells.occupied(x + 1, y) && !startIsCrossing) return 5;
+    } else {
+        if (x > 1 && cells.occupied(x - 1, y)) return 6;
+        if (y > 1 && cells.occupied(x, y - 1) && !startIsCrossing) return 7;
+        if (y < yz && cells.occupied(x, y + 1) && !startIsCrossing) return 8;
+    }
+
+    for (int k = 1; k <= n; ++k) {
+        const int cx = cellX(x, dir, k), cy = cellY(y, dir, k);
+        const bool same = cells.same(cx, cy, w[k - 1]);
+        if (k > 1) {
+            if (dir == kAcross) {
+                if (cy > 1 && cells.occupied(cx, cy - 1) && !same) return 9;
+                if (cy < yz && cells.occupied(cx, cy + 1) && !same) return 10;
+            } else {
+                if (cx > 1 && cells.occupied(cx - 1, cy) && !same) return 11;
+                if (cx < xz && cells.occupied(cx + 1, cy) && !same) return 12;
+            }
+        }
+        if (same) {
+            if (dir == kDown && cy < yz && cells.occupied(cx, cy + 1)) return 13;
+            if (dir == kAcross && cx < xz && cells.occupied(cx + 1, cy)) return 14;
+        } else if (cells.occupied(cx, cy)) {
+            return 15;
+        }
+    }
+
+    const int ax = dir == kAcross ? x + n : x;
+    const int ay = dir == kDown ? y + n : y;
+    if (ax >= 1 && ay >= 1 && ax <= xz && ay <= yz && cells.occupied(ax, ay)) return 16;
+    return -1;
+}
+
+// Runs the rules and records the verdict in Globals::check and Globals::section.
+template <class Cells>
+void judge(Globals& g, const Cells& cells, const char16_t* w, int n, int x, int y)
+{
+    const int verdict = placementVerdict(g, cells, w, n, g.pdir, x, y);
+    g.check = verdict < 0 ? 1 : 0;
+    g.section = verdict < 0 ? 0 : verdict;
 }
 
 QString storedForm(const Globals& g, const QString& word)
@@ -35,58 +210,134 @@ QString storedForm(const Globals& g, const QString& word)
     return g.lettercase == 1 ? word.toUpper() : word.toLower();
 }
 
-// Writes the current word at (x, y) in direction Globals::pdir and appends its entry.
-void placeCurrentWord(Globals& g, int x, int y)
+// Writes the current word at (x, y) in direction Globals::pdir and appends its entry;
+// the board, when given, follows.
+void placeCurrentWord(Globals& g, int x, int y, Board* board = nullptr)
 {
     const QString& word = g.currword;
-    for (int k = 1; k <= word.size(); ++k) g.letter[cellX(x, g.pdir, k)][cellY(y, g.pdir, k)] = QString(word.at(k - 1));
+    for (int k = 1; k <= word.size(); ++k) {
+        const int cx = cellX(x, g.pdir, k), cy = cellY(y, g.pdir, k);
+        g.letter[cx][cy] = QString(word.at(k - 1));
+        if (board) board->cell[cx][cy] = fold(word.at(k - 1));
+    }
     const int t = ++g.totalwords;
     g.listd[t] = g.pdir;
     g.listx[t] = x;
     g.listy[t] = y;
     g.clist[t] = g.currentclue;
     g.list[t] = storedForm(g, word);
+    if (board) {
+        board->answers.resize(size_t(t));
+        board->answerLetters.resize(size_t(t));
+        board->addAnswer(g.list[t]);
+    }
 }
 
-// The crossing search for Globals::currword: placed words newest first, letters of the
+// The crossing search for the folded word w: placed words newest first, letters of the
 // new word in order, every matching position of the placed answer from left to right.
 // On success Globals::pdir, check = 1 and the start cell are left for the placement.
-bool crossingSearch(Globals& g, int& outX, int& outY)
+//
+// failedBefore is Globals::totalwords when the same search last failed (-1 when it never
+// ran): the crossings of the words placed by then are tried again only where a later
+// word may have changed their judgement. That changes nothing in the outcome, since
+// letters are only ever added and a judgement reads only the cells around the word.
+bool crossingSearch(Globals& g, const Board& board, const std::u16string& w, int failedBefore, int& outX, int& outY)
 {
-    const QString word = g.currword.toCaseFolded();
-    const int n = int(word.size());
+    const int n = int(w.size());
     if (n == 0) return false;
+    const uint64_t wordLetters = Board::letterBits(w);
     for (int j = g.totalwords; j >= 1; --j) {
-        const QString answer = g.list[j].toCaseFolded();
+        const uint64_t letters = board.answerLetters[size_t(j)];
+        if ((letters & wordLetters) == 0) continue;
+        if (j <= failedBefore && !changedNear(g, board, j, n, failedBefore)) continue;
+        const std::u16string& answer = board.answers[size_t(j)];
         const bool placedDown = g.listd[j] == kDown;
+        // Judges the crossing of letter k of the new word with position p of answer j.
+        auto accepted = [&](int k, int p) {
+            int x, y, dir;
+            if (placedDown) {
+                dir = kAcross;
+                x = g.listx[j] - (k - 1);
+                y = g.listy[j] + (p - 1);
+            } else {
+                dir = kDown;
+                x = g.listx[j] + (p - 1);
+                y = g.listy[j] - (k - 1);
+            }
+            if (x < 1 || y < 1 || x > std::min(g.xzone, limits::kMaxX) || y > std::min(g.yzone, limits::kMaxY))
+                return false;
+            if (g.applyshape == 1 && g.grid[x][y] != 2) return false;
+            g.pdir = dir;
+            g.check = 0;
+            judge(g, board, w.data(), n, x, y);
+            if (g.check != 1) return false;
+            outX = x;
+            outY = y;
+            return true;
+        };
+        const std::array<uint32_t, 64>& positions = board.answerPositions[size_t(j)];
         for (int k = 1; k <= n; ++k) {
-            const QChar c = word.at(k - 1);
-            for (qsizetype at = answer.indexOf(c); at >= 0; at = answer.indexOf(c, at + 1)) {
-                const int p = int(at) + 1;
-                int x, y, dir;
-                if (placedDown) {
-                    dir = kAcross;
-                    x = g.listx[j] - (k - 1);
-                    y = g.listy[j] + (p - 1);
-                } else {
-                    dir = kDown;
-                    x = g.listx[j] + (p - 1);
-                    y = g.listy[j] - (k - 1);
+            const char16_t c = w[size_t(k - 1)];
+            if ((letters & Board::letterBit(c)) == 0) continue;
+            // Every position of c in the answer, from left to right.
+            if (answer.size() <= 32) {
+                for (uint32_t bits = positions[size_t(Board::letterBucket(c))]; bits != 0; bits &= bits - 1) {
+                    const int at = std::countr_zero(bits);
+                    if (answer[size_t(at)] == c && accepted(k, at + 1)) return true;
                 }
-                if (!g.inGrid(x, y)) continue;
-                if (g.applyshape == 1 && maskAt(g, x, y) != 2) continue;
-                g.pdir = dir;
-                g.check = 0;
-                checkfit(g, x, y);
-                if (g.check == 1) {
-                    outX = x;
-                    outY = y;
-                    return true;
-                }
+            } else {
+                for (size_t at = answer.find(c); at != std::u16string::npos; at = answer.find(c, at + 1))
+                    if (accepted(k, int(at) + 1)) return true;
             }
         }
     }
     return false;
+}
+
+void retryUnplaced(Globals& g, Board& board);
+
+// Searchwords2 on a board that follows Globals.
+void searchAndPlace(Globals& g, Board& board)
+{
+    const std::u16string w = folded(g.currword);
+    int x = 0, y = 0;
+    if (g.totalwords < limits::kMaxWords && crossingSearch(g, board, w, -1, x, y)) {
+        placeCurrentWord(g, x, y, &board);
+        retryUnplaced(g, board);
+        return;
+    }
+    if (g.currword.trimmed().isEmpty()) return;
+    if (g.ucnt >= limits::kMaxWords) return;
+    ++g.ucnt;
+    g.ulist[g.ucnt] = storedForm(g, g.currword);
+    g.uclist[g.ucnt] = g.currentclue;
+    board.unplaced.resize(size_t(g.ucnt));
+    board.failedAt.resize(size_t(g.ucnt));
+    board.addUnplaced(g.ulist[g.ucnt], g.totalwords);
+}
+
+// tryunusedwords on a board that follows Globals.
+void retryUnplaced(Globals& g, Board& board)
+{
+    for (int u = 1; u <= g.ucnt; ++u) {
+        g.currword = g.ulist[u];
+        g.currentclue = g.uclist[u];
+        int x = 0, y = 0;
+        if (g.totalwords >= limits::kMaxWords) continue;
+        if (!crossingSearch(g, board, board.unplaced[size_t(u)], board.failedAt[size_t(u)], x, y)) {
+            board.failedAt[size_t(u)] = g.totalwords;
+            continue;
+        }
+        placeCurrentWord(g, x, y, &board);
+        for (int l = u; l < g.ucnt; ++l) {
+            g.ulist[l] = g.ulist[l + 1];
+            g.uclist[l] = g.uclist[l + 1];
+        }
+        g.ulist[g.ucnt].clear();
+        g.uclist[g.ucnt].clear();
+        board.removeUnplaced(u);
+        --g.ucnt;
+    }
 }
 
 // True when direction dir can ever give a start cell whose first and last cells are
@@ -224,6 +475,7 @@ RunReport resetwords2(Globals& g, platform::Random& random, PlayerWindow* window
     ClearWords(g);
     g.totalwords = 0;
     RunReport report;
+    std::optional<Board> board;  // follows Globals once the first word has had its turn
     for (int i = 1; i <= std::min(g.wcnt, limits::kMaxWords); ++i) {
         report.requested = i;
         g.currword = g.words[i];
@@ -232,7 +484,8 @@ RunReport resetwords2(Globals& g, platform::Random& random, PlayerWindow* window
         if (i == 1) {
             placeFirstWord(g, random);
         } else if (n <= g.xzone && n <= g.yzone) {
-            Searchwords2(g, i);
+            if (!board) board.emplace(g);
+            searchAndPlace(g, *board);
         }
     }
     report.placed = g.totalwords;
@@ -293,109 +546,30 @@ void Tryword(Globals& g, qint64 x64, qint64 y64)
     Globals::MessageOkCancel(AppTexts::kWordEntryError(), AppTexts::kWordEntryError1(), QString());
 }
 
-void checkfit(Globals& g, qint64 x64, qint64 y64)
+void checkfit(Globals& g, qint64 x, qint64 y)
 {
-    g.section = 0;
-    const QString& word = g.currword;
-    const int n = int(word.size());
-    const int dir = g.pdir;
+    const int n = int(g.currword.size());
     const int xz = std::min(g.xzone, limits::kMaxX), yz = std::min(g.yzone, limits::kMaxY);
-    if (n == 0 || (dir != kDown && dir != kAcross) || x64 < 1 || y64 < 1 || x64 > xz || y64 > yz) {
+    if (n == 0 || (g.pdir != kDown && g.pdir != kAcross) || x < 1 || y < 1 || x > xz || y > yz) {
         g.check = 0;
+        g.section = 0;
         return;
     }
-    const int x = int(x64), y = int(y64);
-    auto reject = [&g](int rule) {
-        g.check = 0;
-        g.section = rule;
-    };
-
-    // Rules 1 and 2: the word ends inside the grid.
-    if (dir == kDown && y + n - 1 > yz) return reject(1);
-    if (dir == kAcross && x + n - 1 > xz) return reject(2);
-
-    // The shape: every cell inside it.
-    if (g.applyshape == 1) {
-        for (int k = 1; k <= n; ++k) {
-            if (g.grid[cellX(x, dir, k)][cellY(y, dir, k)] != 2) {
-                g.check = 0;
-                return;
-            }
-        }
-    }
-
-    const QChar first = word.at(0);
-    const bool startIsCrossing = sameLetter(g, x, y, first);
-    if (dir == kDown) {
-        if (y > 1 && occupied(g, x, y - 1)) return reject(3);
-        if (x > 1 && occupied(g, x - 1, y) && !startIsCrossing) return reject(4);
-        if (x < xz && occupied(g, x + 1, y) && !startIsCrossing) return reject(5);
-    } else {
-        if (x > 1 && occupied(g, x - 1, y)) return reject(6);
-        if (y > 1 && occupied(g, x, y - 1) && !startIsCrossing) return reject(7);
-        if (y < yz && occupied(g, x, y + 1) && !startIsCrossing) return reject(8);
-    }
-
-    for (int k = 1; k <= n; ++k) {
-        const int cx = cellX(x, dir, k), cy = cellY(y, dir, k);
-        const QChar c = word.at(k - 1);
-        const bool same = sameLetter(g, cx, cy, c);
-        if (k > 1) {
-            if (dir == kAcross) {
-                if (cy > 1 && occupied(g, cx, cy - 1) && !same) return reject(9);
-                if (cy < yz && occupied(g, cx, cy + 1) && !same) return reject(10);
-            } else {
-                if (cx > 1 && occupied(g, cx - 1, cy) && !same) return reject(11);
-                if (cx < xz && occupied(g, cx + 1, cy) && !same) return reject(12);
-            }
-        }
-        if (same) {
-            if (dir == kDown && cy < yz && occupied(g, cx, cy + 1)) return reject(13);
-            if (dir == kAcross && cx < xz && occupied(g, cx + 1, cy)) return reject(14);
-        } else if (occupied(g, cx, cy)) {
-            return reject(15);
-        }
-    }
-
-    const int ax = dir == kAcross ? x + n : x;
-    const int ay = dir == kDown ? y + n : y;
-    if (ax >= 1 && ay >= 1 && ax <= xz && ay <= yz && occupied(g, ax, ay)) return reject(16);
-
-    g.check = 1;
+    const std::u16string w = folded(g.currword);
+    judge(g, LetterCells{g}, w.data(), n, int(x), int(y));
 }
 
 void Searchwords2(Globals& g, qint64 /*i*/)
 {
-    int x = 0, y = 0;
-    if (g.totalwords < limits::kMaxWords && crossingSearch(g, x, y)) {
-        placeCurrentWord(g, x, y);
-        tryunusedwords(g);
-        return;
-    }
-    if (g.currword.trimmed().isEmpty()) return;
-    if (g.ucnt >= limits::kMaxWords) return;
-    ++g.ucnt;
-    g.ulist[g.ucnt] = storedForm(g, g.currword);
-    g.uclist[g.ucnt] = g.currentclue;
+    Board board(g);
+    searchAndPlace(g, board);
 }
 
 void tryunusedwords(Globals& g)
 {
     if (g.ucnt <= 0) return;
-    for (int u = 1; u <= g.ucnt; ++u) {
-        g.currword = g.ulist[u];
-        g.currentclue = g.uclist[u];
-        int x = 0, y = 0;
-        if (g.totalwords >= limits::kMaxWords || !crossingSearch(g, x, y)) continue;
-        placeCurrentWord(g, x, y);
-        for (int l = u; l < g.ucnt; ++l) {
-            g.ulist[l] = g.ulist[l + 1];
-            g.uclist[l] = g.uclist[l + 1];
-        }
-        g.ulist[g.ucnt].clear();
-        g.uclist[g.ucnt].clear();
-        --g.ucnt;
-    }
+    Board board(g);
+    retryUnplaced(g, board);
 }
 
 }  // namespace generator

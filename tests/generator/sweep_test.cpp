@@ -156,4 +156,44 @@ TEST(Sweep, LayoutsKeepTheRulesAndRepeatWithTheSeed)
     EXPECT_TRUE(fp.dialogs.messages.isEmpty());
 }
 
+// The run against a step-by-step reference: the first word as the run places it, then
+// every later word through Searchwords2, which searches afresh each time. The layouts
+// must be the same in every detail.
+TEST(Sweep, RunMatchesWordByWordSearch)
+{
+    fake::Platform fp;
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        std::mt19937 rng(seed + 5000);
+        const bool small = seed % 2 == 0;
+        QStringList words = randomWords(rng, 10 + int(rng() % 90), 10);
+        longestFirst(words);
+        auto run = gentest::freshGlobals(small ? 13 : 25, small ? 11 : 20);
+        gentest::setWords(*run, words);
+        gentest::SeededRandom r1(seed);
+        generator::resetwords2(*run, r1);
+
+        auto ref = gentest::freshGlobals(small ? 13 : 25, small ? 11 : 20);
+        gentest::setWords(*ref, words);
+        ref->wcnt = 1;
+        gentest::SeededRandom r2(seed);
+        generator::resetwords2(*ref, r2);
+        ref->wcnt = int(words.size());
+        for (int i = 2; i <= ref->wcnt; ++i) {
+            ref->currword = ref->words[i];
+            ref->currentclue = ref->clues[i];
+            if (ref->currword.size() <= ref->xzone && ref->currword.size() <= ref->yzone)
+                generator::Searchwords2(*ref, i);
+        }
+        ASSERT_EQ(run->totalwords, ref->totalwords) << seed;
+        EXPECT_EQ(run->letter, ref->letter) << seed;
+        EXPECT_EQ(run->list, ref->list) << seed;
+        EXPECT_EQ(run->listd, ref->listd) << seed;
+        EXPECT_EQ(run->listx, ref->listx) << seed;
+        EXPECT_EQ(run->listy, ref->listy) << seed;
+        EXPECT_EQ(run->clist, ref->clist) << seed;
+        EXPECT_EQ(run->ucnt, ref->ucnt) << seed;
+        EXPECT_EQ(run->ulist, ref->ulist) << seed;
+    }
+}
+
 }  // namespace
