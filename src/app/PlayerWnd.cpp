@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -382,10 +384,12 @@ void PlayerWnd::scheduleRender()
 
 void PlayerWnd::renderGrid()
 {
-    if (theGlobals().totalwords != 0)
+    if (theGlobals().totalwords != 0) {
         drawgrid();
-    else
+        restoreSelectionHighlight();
+    } else {
         drawgrid1();
+    }
 }
 
 void PlayerWnd::Event_Activate()
@@ -492,6 +496,19 @@ void PlayerWnd::Event_DropObject(const QMimeData* item)
         return;
     }
     openDocumentFromDesktop(file);
+}
+
+// Drops on the toolbar and the window's other edges count as drops on the window.
+void PlayerWnd::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData() && e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void PlayerWnd::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()) return;
+    e->acceptProposedAction();
+    runGuarded([&] { Event_DropObject(e->mimeData()); });
 }
 
 void PlayerWnd::Canvas2_DropObject(const QMimeData* item)

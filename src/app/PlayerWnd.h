@@ -16,6 +16,7 @@
 // is designed at 800 x 600 and every control is placed in its coordinates.
 
 #include "model/PlayerWindow.h"
+#include "solving/Solving.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -40,7 +41,7 @@ class GridFrame;
 class GridCanvas;
 }  // namespace ui
 
-class PlayerWnd : public QMainWindow, public PlayerWindow {
+class PlayerWnd : public QMainWindow, public PlayerWindow, public SolvingWindow {
     Q_OBJECT
 
 public:
@@ -209,7 +210,7 @@ public:
     // Shows the auto-create window (AutoDictWnd) and returns at once.
     virtual void openAutoCreateWindow();
 
-    // ---- Solving (placeholders in app/PlayerWndPending.cpp until src/solving/ui) -------
+    // ---- Solving (solving/ui/PlayerWndSolving.cpp) -------------------------------------
     // Connects the clue lists' events to their handlers; called once the controls exist.
     void connectClueListHandlers();
     void pcluenum();
@@ -226,6 +227,34 @@ public:
     bool _LettercaseLowercase_Action();
     bool _SpeakCluesOff_Action();
     bool _SpeakCluesOn_Action();
+    // The per-word entries rebuilt from the grid before marking.
+    void checkPplaywords();
+    // The clue lists' events.
+    void AcrossLBox_Change();
+    void DownLBox_Change();
+    bool AcrossLBox_KeyDown(const QString& key);
+    bool DownLBox_KeyDown(const QString& key);
+    void AcrossLBox_DoubleClick();
+    void DownLBox_DoubleClick();
+    void AcrossLBox_LostFocus();
+    void DownLBox_LostFocus();
+    void AcrossLBox_GotFocus();
+    void DownLBox_GotFocus();
+    // SolvingWindow hooks.
+    void setClueRows(ClueList list, const QList<ClueRow>& rows) override;
+    int selectedClueRow(ClueList list) const override;
+    int clueRowsShown(ClueList list) const override;
+    void selectClueRow(ClueList list, int position) override;
+    void focusClueList(ClueList list) override;
+    void startPeekTimer() override;
+    void setClockTimerEnabled(bool on) override;
+    void invalidateWindow() override;
+    // After a redraw of the window: the selected clue's first-cell highlight again.
+    void restoreSelectionHighlight();
+    // The solving logic over this window's state; the list box of a clue list.
+    Solver solving();
+    ClueListBox* clueListBox(ClueList list) const;
+    // (Part of the shell, defined in app/PlayerWndPending.cpp.)
     bool _OptionsShowAnswers_Action();
 
     // ---- Test seams --------------------------------------------------------------------
@@ -239,6 +268,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Layout();

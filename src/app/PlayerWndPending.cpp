@@ -14,38 +14,8 @@
 
 #include <QTimer>
 
-// ---- Solving (src/solving/ui) ---------------------------------------------------------------
+// ---- Solving: the answer sheet (the rest is in src/solving/ui) -------------------------
 
-void PlayerWnd::connectClueListHandlers() {}
-void PlayerWnd::showclues() {}
-void PlayerWnd::deleteAllClueRows()
-{
-    AcrossLBox()->setRowCount(0);
-    DownLBox()->setRowCount(0);
-}
-void PlayerWnd::pcluenum() {}
-void PlayerWnd::Timer1_Action() {}
-void PlayerWnd::Timer2_Action()
-{
-    theGlobals().hints = 0;
-    showsolution = 0;
-    drawgrid();
-    Timer2()->stop();
-}
-void PlayerWnd::raceClockOn() { Timer1()->start(); }
-void PlayerWnd::raceClockOff()
-{
-    Timer1()->stop();
-    setWindowTitleText(documents::windowTitleFor(theGlobals().currentfile));
-}
-bool PlayerWnd::_OptionsShowFirstLetter_Action() { return true; }
-bool PlayerWnd::_OptionsShowVowels_Action() { return true; }
-bool PlayerWnd::_OptionsLettercase_Action() { return false; }
-bool PlayerWnd::_OptionsSpeakClues_Action() { return false; }
-bool PlayerWnd::_LettercaseUppercase_Action() { return true; }
-bool PlayerWnd::_LettercaseLowercase_Action() { return true; }
-bool PlayerWnd::_SpeakCluesOff_Action() { return true; }
-bool PlayerWnd::_SpeakCluesOn_Action() { return true; }
 bool PlayerWnd::_OptionsShowAnswers_Action()
 {
     if (theGlobals().totalwords > 0)

@@ -107,7 +107,7 @@ void Solver::change(ClueList list)
     // The current word is a placed word or 0 before the grid is drawn.
     w.playpick = word;
     w.setCurrentClueText(clue);
-    w.drawgrid();
+    redraw();
     if (word == 0) return;  // no row selected: no word current
 
     w.playdir = list == ClueList::Across ? kAcross : kDown;
@@ -115,16 +115,33 @@ void Solver::change(ClueList list)
     w.currentletter = 0;
     w.answerlength = int(g.list[word].size());
 
+    paintHighlight(word);
+    if (s.SpeechActive && !clue.isEmpty()) platform::speech().say(clue);
+}
+
+void Solver::paintHighlight(int word)
+{
     const int cx = g.listx[word];
     const int cy = g.listy[word];
-    if (g.inGrid(cx, cy)) {
-        s.cursx = w.pgridx[cx][cy];
-        s.cursy = w.pgridy[cx][cy];
-        paintFirstCellHighlight(g.Buffpicture, s.cursx, s.cursy, w.xbox, w.ybox, g.clnum[cx][cy],
-                                inCase(g.pletter[cx][cy], w.plettercase), w.windowWidth() >= 1380,
-                                platform::appearance().highlight());
-    }
-    if (s.SpeechActive && !clue.isEmpty()) platform::speech().say(clue);
+    s.firstCellHighlighted = false;
+    if (!g.inGrid(cx, cy)) return;
+    s.cursx = w.pgridx[cx][cy];
+    s.cursy = w.pgridy[cx][cy];
+    paintFirstCellHighlight(g.Buffpicture, s.cursx, s.cursy, w.xbox, w.ybox, g.clnum[cx][cy],
+                            inCase(g.pletter[cx][cy], w.plettercase), w.windowWidth() >= 1380,
+                            platform::appearance().highlight());
+    s.firstCellHighlighted = true;
+}
+
+void Solver::restoreHighlight()
+{
+    if (s.firstCellHighlighted && isPlacedWord(g, w.playpick) && w.letterlength == 0) paintHighlight(w.playpick);
+}
+
+void Solver::redraw()
+{
+    s.firstCellHighlighted = false;
+    w.drawgrid();
 }
 
 void Solver::doubleClick(ClueList list)
@@ -174,7 +191,7 @@ void Solver::typeLetter(const QString& key)
     g.pletter[c.x][c.y] = inCase(key, w.plettercase);
     ++w.letterlength;
     ++w.currentletter;
-    w.drawgrid();
+    redraw();
 }
 
 void Solver::eraseLetter(ClueList list)
@@ -244,7 +261,7 @@ bool Solver::peek(int mode, const QString& message, const QString& explanation)
 
     g.hints = mode;
     ++g.peeks;
-    w.drawgrid();
+    redraw();
     s.startPeekTimer();
     w.setPeekCounterText(QString::number(g.peeks));
     return true;
@@ -254,7 +271,7 @@ void Solver::peekTimerAction()
 {
     g.hints = 0;
     w.showsolution = 0;
-    w.drawgrid();
+    redraw();
     w.stopPeekTimer();
     s.invalidateWindow();
 }
@@ -301,7 +318,7 @@ bool Solver::setLetterCase(int lettercase)
     w.plettercase = lettercase;
     for (int x = 1; x <= limits::kMaxX; ++x)
         for (int y = 1; y <= limits::kMaxY; ++y) g.pletter[x][y] = inCase(g.pletter[x][y], lettercase);
-    w.drawgrid();
+    redraw();
     return true;
 }
 

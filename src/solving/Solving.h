@@ -74,6 +74,9 @@ public:
     void doubleClick(ClueList list);
     void lostFocus(ClueList list);
     void gotFocus(ClueList list);
+    // After a redraw of the window: paints the selected clue's first-cell highlight
+    // again while nothing has changed the grid since the selection.
+    void restoreHighlight();
 
     // Peeks; true when the menu command is handled (always).
     bool showFirstLetter();
@@ -93,6 +96,8 @@ public:
 
 private:
     bool peek(int mode, const QString& message, const QString& explanation);
+    void paintHighlight(int word);
+    void redraw();  // a full drawing that changes the grid's content
     bool setLetterCase(int lettercase);
     void typeLetter(const QString& key);
     void eraseLetter(ClueList list);

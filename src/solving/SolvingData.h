@@ -12,6 +12,10 @@ struct SolvingData {
     int drow = 0;            // the same for the Down list
     double cursx = 0;        // pixel corner in Globals::Buffpicture of the cell last
     double cursy = 0;        //   highlighted or erased
+    // The selected clue's first-cell highlight is in the grid picture; a redraw of the
+    // window (paint, resize, activation) paints it again, the next change of the
+    // grid's content drops it.
+    bool firstCellHighlighted = false;
     bool SpeechActive = false;  // speak the clue when a clue row is selected
     bool starttimer = false;    // the race clock counts
     int ptime = 0;              // seconds counted by the race clock

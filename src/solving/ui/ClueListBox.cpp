@@ -21,6 +21,18 @@ ClueListBox::ClueListBox(QWidget* parent) : QTableWidget(parent)
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { reportSelection(); });
 }
 
+ClueListBox::~ClueListBox()
+{
+    // The model goes with the view's children and resets on its way: report nothing.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(selectionModel(), nullptr, this, nullptr);
+    onChange = nullptr;
+    onKeyDown = nullptr;
+    onDoubleClick = nullptr;
+    onLostFocus = nullptr;
+    onGotFocus = nullptr;
+}
+
 void ClueListBox::setRows(const QList<ClueRow>& rows)
 {
     clearSelection();

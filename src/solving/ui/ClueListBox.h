@@ -18,6 +18,7 @@ class ClueListBox : public QTableWidget {
 
 public:
     explicit ClueListBox(QWidget* parent = nullptr);
+    ~ClueListBox() override;
 
     // Deletes all rows and appends these: number left-aligned, then the clue text.
     void setRows(const QList<ClueRow>& rows);
