@@ -144,22 +144,23 @@ bool ADictionary::FindInDictionary(const QString& pattern, QStringList& results)
 
     // Every word is one line of the search text: "^" anchors at a word's start, "." never
     // passes a line feed, and the line feed after a word is a word boundary exactly when
-    // the end of the word alone would be.
-    const QRegularExpression re(QStringLiteral("^(?:") + pattern + QStringLiteral(")\\b"),
+    // the end of the word alone would be. One match takes a whole run of consecutive
+    // matching words (each line of the run matches "^(?:pattern)\b" on its own), so a
+    // search that matches most words still makes few matches; the lines are taken whole
+    // (atomic, possessive), so a long run keeps no backtracking state.
+    const QRegularExpression re(QStringLiteral("^(?>(?:") + pattern + QStringLiteral(")\\b.*\\n)++"),
                                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption |
                                     QRegularExpression::UseUnicodePropertiesOption);
     if (!re.isValid()) throw DictionarySearchError(re.errorString().toStdString());
 
     buildSearchText();
-    size_t next = 0;  // the first word a further match may belong to
     QRegularExpressionMatchIterator it = re.globalMatch(searchText);
     while (it.hasNext()) {
-        const qsizetype at = it.next().capturedStart();
-        auto found = std::lower_bound(wordStarts.begin() + qsizetype(next), wordStarts.end(), at);
-        if (found == wordStarts.end() || *found != at) continue;  // not at a word's start
-        const size_t index = size_t(found - wordStarts.begin());
-        results.append(wordList.at(qsizetype(index)));
-        next = index + 1;
+        const QRegularExpressionMatch m = it.next();
+        // The words that start inside the run.
+        auto first = std::lower_bound(wordStarts.begin(), wordStarts.end(), m.capturedStart());
+        auto last = std::lower_bound(first, wordStarts.end(), m.capturedEnd());
+        for (auto w = first; w != last; ++w) results.append(wordList.at(qsizetype(w - wordStarts.begin())));
     }
     return !results.isEmpty();
 }

@@ -4,6 +4,7 @@
 #include "generator/ADictionary.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,77 @@ const SearchCase kSearchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DictionarySearch, ::testing::ValuesIn(kSearchCases));
+
+// The search runs over all words at once; it must find exactly what the pattern finds
+// word by word.
+TEST(Dictionary, SearchAgreesWithWordByWordMatching)
+{
+    QStringList words;
+    for (const char* w : {"CAT",
+                          "CATS",
+                          "ICE CREAM",
+                          "DOG",
+                          "WALKING",
+                          "WALKING STICK",
+                          "SING",
+                          "BROOM",
+                          "ROCK-A-BYE",
+                          "\xc3\x89T\xc3\x89",
+                          "\xc3\x89L\xc3\x88VE",
+                          "CH\xc3\x82TEAU",
+                          "SCHOOLBAG",
+                          "PHONE",
+                          "X",
+                          "QUEEN",
+                          "WHEEL",
+                          "SHALL",
+                          "SHOCK",
+                          "BACK",
+                          "PLAY",
+                          "HELPFUL",
+                          "QUICKLY",
+                          "KINDNESS",
+                          "VISIBLE",
+                          "CAPABLE",
+                          "BIGGEST",
+                          "HAPPILY",
+                          "HOPELESS",
+                          "ACTOR",
+                          "FINAL",
+                          "TEACHER"})
+        words << QString::fromUtf8(w);
+    QString text;
+    for (const QString& w : words) text += w + " : clue\n";
+    const ADictionary d = ADictionary::fromText(text);
+    QStringList patterns = {".*", ".{3,3}", ".{5,5}", ".{1,4}ing", ".*oo.{1,5}", ".*\\-.*", ".*\\ .*"};
+    for (const char* part : {"able", "al", "er", "est", "ful", "ible", "ily", "ing", "less", "ly", "ness", "or",
+                             "oo",   "ee", "qu", "ch",  "ock", "ack",  "all", "ay",  "wh",   "sh", "ph"}) {
+        patterns << QString(".*%1").arg(part) << QString(".*%1.*").arg(part) << QString(".{1,6}%1").arg(part)
+                 << QString(".*%1.{1,4}").arg(part);
+    }
+    for (const QString& p : patterns) {
+        const QRegularExpression one("^(?:" + p + ")\\b", QRegularExpression::CaseInsensitiveOption |
+                                                              QRegularExpression::UseUnicodePropertiesOption);
+        QStringList expected;
+        for (const QString& w : words)
+            if (one.match(w).hasMatch()) expected << w;
+        QStringList results;
+        d.FindInDictionary(p, results);
+        EXPECT_EQ(results, expected) << p.toStdString();
+    }
+}
+
+TEST(Dictionary, SearchOverAVeryLargeDictionaryFindsEveryWord)
+{
+    QString text;
+    for (int i = 0; i < 200000; ++i) text += QString("W%1 : c\n").arg(i);
+    const ADictionary d = ADictionary::fromText(text);
+    QStringList results;
+    EXPECT_TRUE(d.FindInDictionary(".*", results));
+    EXPECT_EQ(results.size(), 200000);
+    EXPECT_TRUE(d.FindInDictionary(".{5,5}", results));
+    EXPECT_EQ(results.size(), 9000);  // W1000 .. W9999
+}
 
 TEST(Dictionary, InvalidPatternsThrowWithEmptyResults)
 {
