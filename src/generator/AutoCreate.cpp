@@ -2,6 +2,7 @@
 
 #include "generator/ADictionary.h"
 #include "model/Globals.h"
+#include "model/PlayerDocuments.h"
 #include "model/PlayerWindow.h"
 #include "platform/Platform.h"
 #include "texts/AppTexts.h"
@@ -146,8 +147,8 @@ void orderLongestFirst(Globals& g)
     }
 }
 
-bool CreateXWord(Globals& g, const QStringList& xlist, const CreateHooks& hooks, platform::Random& random,
-                 RunReport* report)
+bool CreateXWord(Globals& g, PlayerWindow& window, const QStringList& xlist, const std::function<void()>& closeWindow,
+                 platform::Random& random, RunReport* report)
 {
     if (g.MaxWords <= 0) {
         Globals::MessageOk(AppTexts::kDictionaryError(), AppTexts::kDictionaryError1(), QString());
@@ -158,10 +159,14 @@ bool CreateXWord(Globals& g, const QStringList& xlist, const CreateHooks& hooks,
 
     const QImage picture = g.Clipart;
     const int pictureFlag = g.newbmp;
-    if (hooks.newfw) hooks.newfw();
+    const QByteArray pictureJpeg = g.ClipartJpeg;
+    const qint64 pictureJpegKey = g.ClipartJpegKey;
+    documents::newfw(g, window);
     if (!picture.isNull()) {
         g.Clipart = picture;
         g.newbmp = pictureFlag;
+        g.ClipartJpeg = pictureJpeg;
+        g.ClipartJpegKey = pictureJpegKey;
     }
 
     const int count = std::min({g.MaxWords, int(xlist.size()), limits::kMaxWords});
@@ -171,16 +176,16 @@ bool CreateXWord(Globals& g, const QStringList& xlist, const CreateHooks& hooks,
                                         : xlist.at(i) + QStringLiteral(" is not in this Dictionary");
     }
     g.wcnt = count;
-    if (hooks.closeWindow) hooks.closeWindow();
+    if (closeWindow) closeWindow();
 
     orderLongestFirst(g);
     g.regen = 1;
-    const RunReport r = resetwords2(g, random, hooks.window);
+    const RunReport r = resetwords2(g, random, &window);
     if (report) *report = r;
     g.oldpick = g.totalwords;
     g.pick = g.totalwords;
     if (!g.Clipart.isNull()) g.newbmp = 1;
-    if (hooks.window) hooks.window->showclues();
+    window.showclues();
     g.hintcount = 0;
     platform::cursor().setArrow();
     g.gsavecrossword = true;
@@ -188,16 +193,17 @@ bool CreateXWord(Globals& g, const QStringList& xlist, const CreateHooks& hooks,
     return true;
 }
 
-CreateOutcome createPuzzle(Globals& g, const CreateRequest& request, const CreateHooks& hooks, platform::Random& random)
+CreateOutcome createPuzzle(Globals& g, PlayerWindow& window, const CreateRequest& request,
+                           const std::function<void()>& closeWindow, platform::Random& random)
 {
     CreateOutcome out;
     showDefaultDictionaryNote(g, request.languageCode);
-    if (hooks.window) hooks.window->setWindowTitleText(QString::fromUtf16(kCreatedPuzzleTitle));
+    window.setWindowTitleText(QString::fromUtf16(kCreatedPuzzleTitle));
     try {
         g.MaxWords = wantedWordCount(request.countText);
         out.selection = Findwords(request.countText, request.choices, g.myDictionary.get(), random, request.xlist);
         g.MaxWords = out.selection.MaxWords;
-        out.created = CreateXWord(g, out.selection.xlist, hooks, random, &out.report);
+        out.created = CreateXWord(g, window, out.selection.xlist, closeWindow, random, &out.report);
     } catch (const DictionarySearchError&) {
         platform::cursor().setArrow();
         Globals::MessageOk(AppTexts::kDictionaryError(), AppTexts::kDictionaryError3(), QString());

@@ -61,24 +61,18 @@ QString openCustomDictionary(Globals& g);
 // The once-per-run note naming the default dictionary (Globals::initmsg).
 void showDefaultDictionaryNote(Globals& g, const QString& languageCode);
 
-// What creating asks of the windows. Any member may be left empty.
-struct CreateHooks {
-    PlayerWindow* window = nullptr;     // main window: title, canvas repaint, showclues
-    std::function<void()> newfw;        // clears the loaded puzzle (PlayerWnd.newfw)
-    std::function<void()> closeWindow;  // closes the auto-create window
-};
-
 // Orders Globals::words (1..wcnt) longest first, each clue moving with its word; words
 // of equal length keep their order.
 void orderLongestFirst(Globals& g);
 
 // Builds the puzzle from the chosen words (Globals::MaxWords of them): clears the loaded
-// puzzle keeping its picture, copies the words and their definitions, closes the
-// auto-create window, orders the words longest first, runs the generator and shows the
-// clues. With no word chosen it shows "No words found yet" and changes nothing; returns
-// false then. `report`, when given, receives the generator's counts.
-bool CreateXWord(Globals& g, const QStringList& xlist, const CreateHooks& hooks, platform::Random& random,
-                 RunReport* report = nullptr);
+// puzzle (newfw) keeping its picture, copies the words and their definitions, closes the
+// auto-create window (closeWindow, may be empty), orders the words longest first, runs
+// the generator and shows the clues in the main window. With no word chosen it shows
+// "No words found yet", changes nothing and returns false. `report`, when given,
+// receives the generator's counts.
+bool CreateXWord(Globals& g, PlayerWindow& window, const QStringList& xlist, const std::function<void()>& closeWindow,
+                 platform::Random& random, RunReport* report = nullptr);
 
 struct CreateRequest {
     QString countText = QStringLiteral("30");  // the word-count field
@@ -96,7 +90,7 @@ struct CreateOutcome {
 // The Create button after the menus were read: the default-dictionary note, the main
 // window's title, the word selection, CreateXWord, and the puzzle marked as changed and
 // untitled (Globals::gsavecrossword false, Globals::currentfile "").
-CreateOutcome createPuzzle(Globals& g, const CreateRequest& request, const CreateHooks& hooks,
-                           platform::Random& random);
+CreateOutcome createPuzzle(Globals& g, PlayerWindow& window, const CreateRequest& request,
+                           const std::function<void()>& closeWindow, platform::Random& random);
 
 }  // namespace generator

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using gentest::place;
+
 namespace {
 
 // Bundled resources looked up in a folder of the test's own.
@@ -162,29 +164,6 @@ TEST_F(AutoCreate, OpenDictionaryShowsTheFormatNoteOnceThenTheDialog)
     EXPECT_EQ(g->myDictionary->GetDefinition("yak"), "Hairy ox");
 }
 
-// What PlayerWnd.newfw does to the state, for the tests.
-void clearLikeNewfw(Globals& g, QStringList& calls)
-{
-    calls << "newfw";
-    g.totalwords = 0;
-    g.wcnt = 0;
-    for (int i = 0; i <= 200; ++i) {
-        g.list[i].clear();
-        g.words[i].clear();
-        g.clues[i].clear();
-        g.listd[i] = g.listx[i] = g.listy[i] = 0;
-    }
-    for (auto& col : g.letter)
-        for (auto& cell : col) cell.clear();
-    g.xzone = 25;
-    g.yzone = 20;
-    if (g.newbmp == 1) {
-        g.gposition = 0;
-        g.Clipart = QImage();
-        g.newbmp = 0;
-    }
-}
-
 TEST_F(AutoCreate, CreateXWordOrdersLongestFirstKeepsThePictureAndShowsTheClues)
 {
     g->myDictionary = std::make_shared<ADictionary>(
@@ -192,15 +171,20 @@ TEST_F(AutoCreate, CreateXWordOrdersLongestFirstKeepsThePictureAndShowsTheClues)
     g->Clipart = QImage(4, 4, QImage::Format_RGB32);
     g->newbmp = 1;
     g->MaxWords = 4;
+    g->ClipartJpeg = "jpeg bytes";
+    g->ClipartJpegKey = g->Clipart.cacheKey();
+    place(*g, "old", 2, 2, kAcross, "old clue");
+    g->letter[20][15] = "q";
     gentest::RecordingWindow window;
-    QStringList calls;
-    generator::CreateHooks hooks{&window, [&] { clearLikeNewfw(*g, calls); }, [&] { calls << "close"; }};
     gentest::SeededRandom random(4);
     generator::RunReport report;
-    ASSERT_TRUE(generator::CreateXWord(*g, {"ANT", "BEE", "GOAT", "ZEBRA"}, hooks, random, &report));
+    ASSERT_TRUE(generator::CreateXWord(
+        *g, window, {"ANT", "BEE", "GOAT", "ZEBRA"}, [&] { window.calls << "close"; }, random, &report));
 
-    EXPECT_EQ(calls, (QStringList{"newfw", "close"}));
-    EXPECT_EQ(window.calls, (QStringList{"refreshCanvas", "showclues"}));
+    // newfw, the window closing, the generator's repaint, the clues.
+    EXPECT_EQ(window.calls,
+              (QStringList{"deleteAllClueRows", "drawgrid", "refreshCanvas", "close", "refreshCanvas", "showclues"}));
+    EXPECT_EQ(g->letter[20][15], "");
     EXPECT_EQ(g->wcnt, 4);
     const QStringList words{g->words[1], g->words[2], g->words[3], g->words[4]};
     EXPECT_EQ(words, (QStringList{"ZEBRA", "GOAT", "ANT", "BEE"}));
@@ -209,6 +193,8 @@ TEST_F(AutoCreate, CreateXWordOrdersLongestFirstKeepsThePictureAndShowsTheClues)
     EXPECT_EQ(g->clues[4], "Makes honey");
     EXPECT_FALSE(g->Clipart.isNull());
     EXPECT_EQ(g->newbmp, 1);
+    EXPECT_EQ(g->ClipartJpeg, "jpeg bytes");  // the picture's own bytes stay with it
+    EXPECT_EQ(g->ClipartJpegKey, g->Clipart.cacheKey());
     EXPECT_EQ(report.placed + report.unplaced + report.skipped, 4);
     EXPECT_EQ(g->totalwords, report.placed);
     EXPECT_EQ(g->pick, g->totalwords);
@@ -227,15 +213,16 @@ TEST_F(AutoCreate, CreatePuzzleNotesTheDefaultOnceAndMarksThePuzzleChanged)
     g->myDictionary = std::make_shared<ADictionary>(ADictionary::fromText(text));
     g->currentfile = "old.zdp";
     gentest::RecordingWindow window;
-    QStringList calls;
-    generator::CreateHooks hooks{&window, [&] { clearLikeNewfw(*g, calls); }, [&] { calls << "close"; }};
+    int closed = 0;
+    auto close = [&] { ++closed; };
     gentest::SeededRandom random(8);
 
     generator::CreateRequest request;
     request.countText = "5";
     request.languageCode = "fr";
-    const generator::CreateOutcome out = generator::createPuzzle(*g, request, hooks, random);
+    const generator::CreateOutcome out = generator::createPuzzle(*g, window, request, close, random);
     EXPECT_TRUE(out.created);
+    EXPECT_EQ(closed, 1);
     EXPECT_EQ(out.selection.MaxWords, 5);
     EXPECT_EQ(g->wcnt, 5);
     EXPECT_EQ(window.title, "Zuzedavev Zandor Player V7");
@@ -255,11 +242,12 @@ TEST_F(AutoCreate, CreatePuzzleNotesTheDefaultOnceAndMarksThePuzzleChanged)
     g->currentfile = "saved.zdp";
     request.choices.dictwordlen = 10;
     request.languageCode = "en";
-    calls.clear();
-    const generator::CreateOutcome none = generator::createPuzzle(*g, request, hooks, random);
+    window.calls.clear();
+    const generator::CreateOutcome none = generator::createPuzzle(*g, window, request, close, random);
     EXPECT_FALSE(none.created);
     EXPECT_EQ(none.selection.MaxWords, 0);
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(window.calls, QStringList{"title"});
     EXPECT_EQ(g->totalwords, placed);
     EXPECT_EQ(g->list[1], firstLetter);
     EXPECT_FALSE(g->gsavecrossword);
@@ -272,12 +260,11 @@ TEST_F(AutoCreate, EnglishNoteAndCorrectedCount)
 {
     g->myDictionary = std::make_shared<ADictionary>(ADictionary::fromText("CAT : c\nDOG : d\n"));
     gentest::RecordingWindow window;
-    generator::CreateHooks hooks{&window, {}, {}};
     gentest::SeededRandom random(2);
     generator::CreateRequest request;
     request.countText = "250";
     request.languageCode = "en_GB";  // not a bare language code: English
-    const generator::CreateOutcome out = generator::createPuzzle(*g, request, hooks, random);
+    const generator::CreateOutcome out = generator::createPuzzle(*g, window, request, {}, random);
     EXPECT_EQ(out.selection.countText, "100");
     EXPECT_TRUE(out.created);
     ASSERT_GE(fp.dialogs.messages.size(), 1);
