@@ -491,3 +491,29 @@ TEST(PerWordEntries, EveryWordOfALargePuzzleAndNoCellOffTheGrid)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LargePuzzle, MoreThanAHundredWordsInOneDirectionListAndPlay)
+{
+    fake::Platform fp;
+    Globals g;
+    FakeWindow win(g);
+    // 150 across words of two letters, eight a row from (1,y), (4,y), ... (22,y).
+    std::vector<PlacedWord> words;
+    for (int y = 1; y <= 20 && words.size() < 150; ++y)
+        for (int x = 1; x + 1 <= 25 && words.size() < 150; x += 3) words.push_back({x, y, kAcross, "OK", "two letters"});
+    placeWords(g, 25, 20, words);
+    win.solver.showclues();
+    ASSERT_EQ(win.rows[0].size(), 150);
+    win.click(ClueList::Across, 149);
+    EXPECT_EQ(win.playpick, 150);
+    win.playwords[150] = QStringLiteral("OK");
+    win.type(ClueList::Across, {"o", "k", BS});
+    EXPECT_EQ(lettersOf(g, 150), QStringLiteral("O."));
+    EXPECT_EQ(win.playwords[150], QStringLiteral("O"));
+    checkPplaywords(g, win);
+    EXPECT_EQ(win.playwords[150], QStringLiteral("O"));
+}
+
+}  // namespace
