@@ -8,8 +8,10 @@
 
 #include <QStringList>
 
+#include <cctype>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace gentest {
 
@@ -104,5 +106,30 @@ inline void setWords(Globals& g, const QStringList& words)
         g.clues[i + 1] = QStringLiteral("clue of ") + words.at(i);
     }
 }
+
+// A test-name part made of the words of a case's description: "rule 3 above" -> Rule3Above.
+inline std::string caseName(const char* text)
+{
+    std::string out;
+    bool upper = true;
+    for (const char* c = text; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            out += upper ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return out.empty() ? std::string("Empty") : out;
+}
+
+// Names the cases of a table after their descriptions.
+struct CaseNamer {
+    template <class Info>
+    std::string operator()(const Info& info) const
+    {
+        return caseName(info.param.name) + "_" + std::to_string(info.index);
+    }
+};
 
 }  // namespace gentest

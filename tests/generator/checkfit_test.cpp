@@ -21,6 +21,8 @@ struct RuleCase {
     std::vector<Cell> outsideShape = {};  // with any entry the shape is in force (all other cells inside)
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckfitRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(CheckfitRules, RefusesWithTheFirstRuleThatApplies)
@@ -91,6 +93,6 @@ const RuleCase kRuleCases[] = {
     {"a direction other than 1 or 2 is refused", "CAT", 3, 1, 1, {}, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CheckfitRules, ::testing::ValuesIn(kRuleCases));
+INSTANTIATE_TEST_SUITE_P(Table, CheckfitRules, ::testing::ValuesIn(kRuleCases), gentest::CaseNamer());
 
 }  // namespace

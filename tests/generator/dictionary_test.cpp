@@ -1,6 +1,7 @@
 // The dictionary: parsing "WORD : CLUE" lines, the anchored search, clue lookup, and the
 // word-by-word operations with the writer.
 #include "FakePlatform.h"
+#include "GeneratorTestSupport.h"
 #include "generator/ADictionary.h"
 
 #include <QFile>
@@ -17,6 +18,8 @@ struct ParseCase {
     std::vector<const char*> words;  // expected word list
     std::vector<const char*> clues;  // expected clue of each word
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class DictionaryParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -68,7 +71,7 @@ const ParseCase kParseCases[] = {
     {"file order is kept", "ZEBRA : z\nAPE : a\nMOLE : m\n", {"ZEBRA", "APE", "MOLE"}, {"z", "a", "m"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, DictionaryParse, ::testing::ValuesIn(kParseCases));
+INSTANTIATE_TEST_SUITE_P(Table, DictionaryParse, ::testing::ValuesIn(kParseCases), gentest::CaseNamer());
 
 TEST(Dictionary, MissingFileShowsOneMessageAndStaysEmpty)
 {
@@ -101,6 +104,8 @@ struct SearchCase {
     const char* pattern;
     std::vector<const char*> found;
 };
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 
 class DictionarySearch : public ::testing::TestWithParam<SearchCase> {};
 
@@ -138,7 +143,7 @@ const SearchCase kSearchCases[] = {
     {"starting with a brace finds nothing", "{1,2}", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, DictionarySearch, ::testing::ValuesIn(kSearchCases));
+INSTANTIATE_TEST_SUITE_P(Table, DictionarySearch, ::testing::ValuesIn(kSearchCases), gentest::CaseNamer());
 
 // The search runs over all words at once; it must find exactly what the pattern finds
 // word by word.

@@ -158,6 +158,8 @@ struct FirstWordCase {
     int dir, x, y;  // dir 0: left unplaced
 };
 
+void PrintTo(const FirstWordCase& c, std::ostream* os) { *os << c.name; }
+
 class FirstWord : public ::testing::TestWithParam<FirstWordCase> {};
 
 TEST_P(FirstWord, DrawsDirectionThenColumnThenRow)
@@ -192,7 +194,7 @@ const FirstWordCase kFirstWordCases[] = {
     {"26 letters never fit", 26, {0.6, 0.0, 0.0}, 0, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FirstWord, ::testing::ValuesIn(kFirstWordCases));
+INSTANTIATE_TEST_SUITE_P(Table, FirstWord, ::testing::ValuesIn(kFirstWordCases), gentest::CaseNamer());
 
 TEST(Driver, EmptyListClearsRefreshesAndRestoresTheCursor)
 {

@@ -87,6 +87,8 @@ struct FindCase {
     QStringList expected;  // sorted
 };
 
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
 class Findwords : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(Findwords, TakesEveryMatchThatPassesWhenNoMoreMatchThanWanted)
@@ -131,7 +133,7 @@ const FindCase kFindCases[] = {
      {"ROUGE", "\xc3\x89L\xc3\x88VE"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, Findwords, ::testing::ValuesIn(kFindCases));
+INSTANTIATE_TEST_SUITE_P(Table, Findwords, ::testing::ValuesIn(kFindCases), gentest::CaseNamer());
 
 TEST(Selection, RandomDrawTakesDistinctWordsAndCanReachEveryOne)
 {
