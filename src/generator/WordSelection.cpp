@@ -11,6 +11,11 @@
 
 namespace generator {
 
+QString menuChoice(const QString& rowText)
+{
+    return rowText.compare(QLatin1String("No Selection"), Qt::CaseInsensitive) == 0 ? QString() : rowText;
+}
+
 SelectionChoices choicesFromMenus(const QString& lengthRowText, int suffixRow, const QString& suffixRowText,
                                   int soundRow, const QString& soundRowText)
 {

@@ -23,6 +23,11 @@ struct SelectionChoices {
     QString DictPrefix;   // the letter group ("sound") the words must hold, "" = none
 };
 
+// The choice a suffix or sound menu row stands for: "" for "No Selection" (case
+// ignored), otherwise the row's text. The menus' change handlers set Dictsuffix and
+// DictPrefix with it and disable the other menu while it is not "".
+QString menuChoice(const QString& rowText);
+
 // The choices from the menus' selected rows: the length row's number ("Random" and any
 // other text that is not a number give 0); row 0 of the suffix and sound menus is no
 // choice, any other row gives its text.

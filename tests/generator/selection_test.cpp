@@ -77,6 +77,10 @@ TEST(Selection, MenuRowsBecomeChoices)
     EXPECT_EQ(seven.dictwordlen, 7);
     EXPECT_EQ(seven.Dictsuffix, "ing");
     EXPECT_EQ(seven.DictPrefix, "ee");
+
+    EXPECT_EQ(generator::menuChoice("No Selection"), "");
+    EXPECT_EQ(generator::menuChoice("no selection"), "");
+    EXPECT_EQ(generator::menuChoice("able"), "able");
 }
 
 struct FindCase {
