@@ -61,6 +61,12 @@ struct LetterCells {
 // the many placement tests of the crossing search read plain characters.
 struct Board {
     std::array<std::array<char16_t, limits::kMaxY + 1>, limits::kMaxX + 1> cell{};
+    // Where each placed word lies: start, direction and the box of its cells.
+    struct Placed {
+        int x = 0, y = 0, dir = 0, len = 0;
+        int x1 = 0, y1 = 0;  // last cell
+    };
+    std::vector<Placed> placed;           // [t] for placed word t, [0] unused
     std::vector<std::u16string> answers;  // [t] = folded Globals::list(t), [0] unused
     std::vector<uint64_t> answerLetters;  // [t] = letterBits(answers[t])
     // [t][letterBucket(c)]: the positions (bit p - 1 for position p) of the letters of
@@ -74,10 +80,11 @@ struct Board {
     {
         for (int x = 0; x <= limits::kMaxX; ++x)
             for (int y = 0; y <= limits::kMaxY; ++y) cell[x][y] = cellCode(g.letter[x][y]);
+        placed.resize(1);
         answers.resize(1);
         answerLetters.resize(1);
         answerPositions.resize(1);
-        for (int t = 1; t <= g.totalwords; ++t) addAnswer(g.list[t]);
+        for (int t = 1; t <= g.totalwords; ++t) addAnswer(g.list[t], g.listx[t], g.listy[t], g.listd[t]);
         unplaced.resize(1);
         failedAt.resize(1);
         for (int u = 1; u <= g.ucnt; ++u) addUnplaced(g.ulist[u], -1);
@@ -93,8 +100,10 @@ struct Board {
         for (char16_t c : w) bits |= letterBit(c);
         return bits;
     }
-    void addAnswer(const QString& answer)
+    void addAnswer(const QString& answer, int x, int y, int dir)
     {
+        const int len = int(answer.size());
+        placed.push_back({x, y, dir, len, dir == kAcross ? x + len - 1 : x, dir == kDown ? y + len - 1 : y});
         answers.push_back(folded(answer));
         answerLetters.push_back(letterBits(answers.back()));
         std::array<uint32_t, 64> positions{};
@@ -117,27 +126,24 @@ struct Board {
 // True when a word placed after the first `since` words lies where a word of n letters
 // crossing placed word j could look (its cells, their side neighbours and the cells
 // before and after it). When none does, every crossing of j is judged as it was then.
-bool changedNear(const Globals& g, const Board& board, int j, int n, int since)
+bool changedNear(const Board& board, int j, int n, int since)
 {
-    const int len = int(board.answers[size_t(j)].size());
+    const Board::Placed& pj = board.placed[size_t(j)];
     int x0, x1, y0, y1;
-    if (g.listd[j] == kDown) {
-        x0 = g.listx[j] - n;
-        x1 = g.listx[j] + n;
-        y0 = g.listy[j] - 1;
-        y1 = g.listy[j] + len;
+    if (pj.dir == kDown) {
+        x0 = pj.x - n;
+        x1 = pj.x + n;
+        y0 = pj.y - 1;
+        y1 = pj.y + pj.len;
     } else {
-        x0 = g.listx[j] - 1;
-        x1 = g.listx[j] + len;
-        y0 = g.listy[j] - n;
-        y1 = g.listy[j] + n;
+        x0 = pj.x - 1;
+        x1 = pj.x + pj.len;
+        y0 = pj.y - n;
+        y1 = pj.y + n;
     }
-    for (int t = since + 1; t <= g.totalwords; ++t) {
-        const int tl = int(board.answers[size_t(t)].size());
-        const int tx0 = g.listx[t], ty0 = g.listy[t];
-        const int tx1 = g.listd[t] == kAcross ? tx0 + tl - 1 : tx0;
-        const int ty1 = g.listd[t] == kDown ? ty0 + tl - 1 : ty0;
-        if (tx0 <= x1 && tx1 >= x0 && ty0 <= y1 && ty1 >= y0) return true;
+    for (size_t t = size_t(since) + 1; t < board.placed.size(); ++t) {
+        const Board::Placed& pt = board.placed[t];
+        if (pt.x <= x1 && pt.x1 >= x0 && pt.y <= y1 && pt.y1 >= y0) return true;
     }
     return false;
 }
@@ -227,9 +233,11 @@ void placeCurrentWord(Globals& g, int x, int y, Board* board = nullptr)
     g.clist[t] = g.currentclue;
     g.list[t] = storedForm(g, word);
     if (board) {
+        board->placed.resize(size_t(t));
         board->answers.resize(size_t(t));
         board->answerLetters.resize(size_t(t));
-        board->addAnswer(g.list[t]);
+        board->answerPositions.resize(size_t(t));
+        board->addAnswer(g.list[t], x, y, g.pdir);
     }
 }
 
@@ -249,20 +257,21 @@ bool crossingSearch(Globals& g, const Board& board, const std::u16string& w, int
     for (int j = g.totalwords; j >= 1; --j) {
         const uint64_t letters = board.answerLetters[size_t(j)];
         if ((letters & wordLetters) == 0) continue;
-        if (j <= failedBefore && !changedNear(g, board, j, n, failedBefore)) continue;
+        if (j <= failedBefore && !changedNear(board, j, n, failedBefore)) continue;
         const std::u16string& answer = board.answers[size_t(j)];
-        const bool placedDown = g.listd[j] == kDown;
+        const Board::Placed& pj = board.placed[size_t(j)];
+        const bool placedDown = pj.dir == kDown;
         // Judges the crossing of letter k of the new word with position p of answer j.
         auto accepted = [&](int k, int p) {
             int x, y, dir;
             if (placedDown) {
                 dir = kAcross;
-                x = g.listx[j] - (k - 1);
-                y = g.listy[j] + (p - 1);
+                x = pj.x - (k - 1);
+                y = pj.y + (p - 1);
             } else {
                 dir = kDown;
-                x = g.listx[j] + (p - 1);
-                y = g.listy[j] - (k - 1);
+                x = pj.x + (p - 1);
+                y = pj.y - (k - 1);
             }
             if (x < 1 || y < 1 || x > std::min(g.xzone, limits::kMaxX) || y > std::min(g.yzone, limits::kMaxY))
                 return false;
@@ -366,10 +375,7 @@ void shapeRuns(const Globals& g, int dir, int n, bool& pair, bool& fullRun)
     }
 }
 
-int drawDirection(platform::Random& random)
-{
-    return std::clamp(int(random.uniform() * 2 + 1), 1, 2);
-}
+int drawDirection(platform::Random& random) { return std::clamp(int(random.uniform() * 2 + 1), 1, 2); }
 
 // The first word inside the shape: a direction, then start cells until the first and
 // last cells are inside the shape, then the whole run must be; a bad run draws a new
@@ -464,10 +470,7 @@ void backup(Globals& g)
 
 }  // namespace
 
-RunReport resetwords2(Globals& g, PlayerWindow* window)
-{
-    return resetwords2(g, platform::random(), window);
-}
+RunReport resetwords2(Globals& g, PlayerWindow* window) { return resetwords2(g, platform::random(), window); }
 
 RunReport resetwords2(Globals& g, platform::Random& random, PlayerWindow* window)
 {
