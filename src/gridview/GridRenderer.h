@@ -57,11 +57,15 @@ inline constexpr const char* kSelectClueFirst = "Select a clue first";
 RenderInput currentInput(QSize canvas, int windowWidth);
 
 // The loaded puzzle (or the empty grid while totalwords <= 0). Pure: reads only.
-RenderResult render(const Globals& g, const PlayerWndData& w, const RenderInput& in);
+// `recycled` may hand over the previous drawing: when it has the size needed and
+// nothing else holds it, its memory is drawn over instead of allocating anew (every
+// pixel is covered again).
+RenderResult render(const Globals& g, const PlayerWndData& w, const RenderInput& in, QImage recycled = {});
 
 // The empty grid: background, 25 x 20 frames and, while totalwords is 0, the logo.
 // Pure; the result's corners are the caller's, unchanged.
-RenderResult renderEmpty(const Globals& g, const PlayerWndData& w, const RenderInput& in);
+RenderResult renderEmpty(const Globals& g, const PlayerWndData& w, const RenderInput& in,
+                         QImage recycled = {});
 
 // The application's logo picture (":/images/logo.png"), loaded on first use.
 const QImage& logoPicture();

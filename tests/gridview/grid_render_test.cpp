@@ -589,3 +589,79 @@ TEST(DrawGrid, CurrentInputAsksThePlatform)
 }
 
 }  // namespace
+
+namespace {
+
+// A recycled picture is drawn over completely: filled with a colour that no drawing
+// uses, it must come out identical to a drawing on fresh memory, for every kind of
+// background and at a fractional pixel ratio.
+TEST(DrawGrid, RecycledPictureIsCoveredCompletely)
+{
+    const QColor sentinel(255, 0, 255);
+    struct Variant {
+        const char* name;
+        std::function<void(Globals&, PlayerWndData&)> setup;
+        qreal dpr;
+    };
+    const std::vector<Variant> variants = {
+        {"plain", smallPuzzle, 1.0},
+        {"plain 1.5", smallPuzzle, 1.5},
+        {"full 2", fullPuzzle, 2.0},
+        {"shape",
+         [](Globals& g, PlayerWndData& w) {
+             smallPuzzle(g, w);
+             g.applyshape = 1;
+             g.grid[9][9] = 2;
+         },
+         1.25},
+        {"picture",
+         [](Globals& g, PlayerWndData& w) {
+             smallPuzzle(g, w);
+             g.Clipart = solidPicture(QColor(10, 20, 30));
+             g.newbmp = 1;
+         },
+         1.5},
+        {"leftover picture",
+         [](Globals& g, PlayerWndData& w) {
+             smallPuzzle(g, w);
+             g.Clipart = solidPicture(QColor(10, 20, 30));
+         },
+         1.0},
+        {"oversized grid",
+         [](Globals& g, PlayerWndData& w) {
+             fullPuzzle(g, w);
+             g.xzone = 31;
+         },
+         1.5},
+        {"empty view", [](Globals&, PlayerWndData&) {}, 1.5},
+    };
+    for (const Variant& v : variants) {
+        State s;
+        s.g->xzone = 25;
+        s.g->yzone = 20;
+        v.setup(*s.g, s.w);
+        RenderInput in = plainInput({455, 464});
+        in.devicePixelRatio = v.dpr;
+        const RenderResult fresh = gridview::render(*s.g, s.w, in);
+        QImage old(fresh.picture.size(), QImage::Format_RGB32);
+        old.fill(sentinel);
+        const uchar* memory = old.constBits();
+        const RenderResult again = gridview::render(*s.g, s.w, in, std::move(old));
+        EXPECT_EQ(again.picture.constBits(), memory) << v.name << ": memory not reused";
+        EXPECT_TRUE(again.picture == fresh.picture) << v.name;
+    }
+}
+
+TEST(DrawGrid, SharedPictureIsNotDrawnOver)
+{
+    State s;
+    smallPuzzle(*s.g, s.w);
+    QImage old(455, 464, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    const QImage holder = old;  // someone else still shows it
+    const RenderResult r = gridview::render(*s.g, s.w, plainInput({455, 464}), old);
+    EXPECT_NE(r.picture.constBits(), holder.constBits());
+    EXPECT_EQ(holder.pixelColor(100, 100), QColor(Qt::red));
+}
+
+}  // namespace
