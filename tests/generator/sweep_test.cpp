@@ -162,18 +162,34 @@ TEST(Sweep, LayoutsKeepTheRulesAndRepeatWithTheSeed)
 TEST(Sweep, RunMatchesWordByWordSearch)
 {
     fake::Platform fp;
-    for (unsigned seed = 1; seed <= 120; ++seed) {
+    struct Grid {
+        int x, y;
+        bool shape;
+    };
+    const Grid grids[] = {{25, 20, false}, {13, 11, false}, {9, 9, false}, {25, 20, true}, {16, 12, true}};
+    for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 rng(seed + 5000);
-        const bool small = seed % 2 == 0;
+        const Grid& grid = grids[seed % 5];
         QStringList words = randomWords(rng, 10 + int(rng() % 90), 10);
         longestFirst(words);
-        auto run = gentest::freshGlobals(small ? 13 : 25, small ? 11 : 20);
-        gentest::setWords(*run, words);
+        auto prepare = [&](Globals& g) {
+            g.xzone = grid.x;
+            g.yzone = grid.y;
+            if (grid.shape) {
+                g.applyshape = 1;
+                g.worksheet = 1;
+                for (int x = 1; x <= grid.x; ++x)
+                    for (int y = 1; y <= grid.y; ++y) g.grid[x][y] = ((x * 5 + y * 3) % 13 == 0) ? 1 : 2;
+            }
+            gentest::setWords(g, words);
+        };
+        auto run = gentest::freshGlobals();
+        prepare(*run);
         gentest::SeededRandom r1(seed);
         generator::resetwords2(*run, r1);
 
-        auto ref = gentest::freshGlobals(small ? 13 : 25, small ? 11 : 20);
-        gentest::setWords(*ref, words);
+        auto ref = gentest::freshGlobals();
+        prepare(*ref);
         ref->wcnt = 1;
         gentest::SeededRandom r2(seed);
         generator::resetwords2(*ref, r2);
