@@ -10,8 +10,8 @@
 //   src/app/PlayerWndMenus.cpp     menu bar, menu states, File and Help commands
 //   src/app/PlayerWndTools.cpp     toolbar and its tools, the unsaved-changes prompt
 //   src/app/PlayerWndLinks.cpp     calls into the document and grid-view code
-//   src/app/PlayerWndPending.cpp   placeholders for solving, printing, results and
-//                                  auto-create (see there)
+//   src/app/PlayerWndPending.cpp   placeholders for printing, results and auto-create
+//   src/solving/ui/PlayerWndSolving.cpp  clue lists, peeks, clock, letter case, speech
 // Geometry is in the form's units: the content area below the menu bar and toolbar
 // is designed at 800 x 600 and every control is placed in its coordinates.
 
@@ -254,7 +254,7 @@ public:
     // The solving logic over this window's state; the list box of a clue list.
     Solver solving();
     ClueListBox* clueListBox(ClueList list) const;
-    // (Part of the shell, defined in app/PlayerWndPending.cpp.)
+    // (Part of the shell, defined in app/PlayerWndMenus.cpp.)
     bool _OptionsShowAnswers_Action();
 
     // ---- Test seams --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/AppConfig.h"
 #include "app/PageSetupString.h"
+#include "app/PasswordWnd.h"
 #include "app/PlayerMenuBar.h"
 #include "model/Globals.h"
 #include "platform/Platform.h"
@@ -206,4 +207,16 @@ bool PlayerWnd::_AppleAbout_Action()
 {
     About::instance(this)->Show();
     return false;
+}
+
+// ---- The answer sheet ---------------------------------------------------------------------------
+
+// Bound by name to "OptionsShowAnswers", which the menu bar does not have.
+bool PlayerWnd::_OptionsShowAnswers_Action()
+{
+    if (theGlobals().totalwords > 0)
+        PasswordWnd::instance(this);
+    else
+        Globals::MessageOk(App::kErrorAlert(), App::kErrorAlert24(), QString());
+    return true;
 }

@@ -1,36 +1,19 @@
-// Placeholder bodies of main-window methods that other parts of the program define.
-// Each block names its owner; the owner deletes the block when it adds the real
-// definition. The placeholders keep the program whole meanwhile and do as little as
-// the window needs.
+// Placeholder bodies of the main window's calls into windows that later work builds:
+// the print options sheet and the printed puzzle, the results window and the
+// auto-create window. Each caller already makes its checks and refusals; the owner of
+// each window replaces its placeholder here with the real call and deletes this note
+// when none is left.
 #include "app/PlayerWnd.h"
 
-#include "app/App.h"
-#include "app/PasswordWnd.h"
-
 #include "model/Globals.h"
-#include "model/PlayerDocuments.h"
-#include "platform/Platform.h"
-#include "solving/ui/ClueListBox.h"
 
-#include <QTimer>
+// ---- Printing and results ---------------------------------------------------------------
 
-// ---- Solving: the answer sheet (the rest is in src/solving/ui) -------------------------
-
-bool PlayerWnd::_OptionsShowAnswers_Action()
-{
-    if (theGlobals().totalwords > 0)
-        PasswordWnd::instance(this);
-    else
-        Globals::MessageOk(App::kErrorAlert(), App::kErrorAlert24(), QString());
-    return true;
-}
-
-// ---- Printing and results (later work) ----------------------------------------------------
-
+// Until the print options sheet exists it answers as if cancelled, so nothing prints.
 void PlayerWnd::openPrintOptions() { theGlobals().ButtonPressed = QStringLiteral("Cancel"); }
 void PlayerWnd::PrintGPage() {}
 void PlayerWnd::openResultsWindow() {}
 
-// ---- Auto-create (later work) -------------------------------------------------------------
+// ---- Auto-create -----------------------------------------------------------------------------
 
 void PlayerWnd::openAutoCreateWindow() {}
