@@ -123,63 +123,6 @@ struct Board {
     }
 };
 
-// Where a later word may have changed the judgement of crossings of placed word pj by a
-// word of n letters: the positions of pj (bit p - 1 for position p, up to 32) and the
-// letters kFirst..kLast of the new word whose crossing has a cell of its own covered by a
-// word placed after the first `since` ones. No positions: none has.
-//
-// Letters are only ever added to the grid, so every reason the rules give for refusing
-// a word stays true while the word's own cells keep their letters (a neighbour or the
-// cell before or after, once occupied, stays occupied; a cell that is not the same
-// letter stays so until a letter is written into it). A crossing refused before can
-// only pass once a later word has written into one of its cells.
-struct NearWindow {
-    uint32_t positions = 0;
-    int kFirst = 0, kLast = -1;
-};
-
-uint32_t positionBits(int lo, int hi)
-{
-    lo = std::max(lo, 1);
-    hi = std::min(hi, 32);
-    if (lo > hi) return 0;
-    const uint32_t upTo = hi == 32 ? ~uint32_t(0) : (uint32_t(1) << hi) - 1;
-    return upTo & ~((uint32_t(1) << (lo - 1)) - 1);
-}
-
-NearWindow nearWindow(const Board& board, const Board::Placed& pj, int n, int since)
-{
-    NearWindow w;
-    w.kFirst = n + 1;
-    for (size_t t = size_t(since) + 1; t < board.placed.size(); ++t) {
-        const Board::Placed& b = board.placed[t];
-        int pLo, pHi, kLo, kHi;
-        if (pj.dir == kDown) {
-            // Across crossings at rows pj.y + p - 1, over columns pj.x - (k - 1) .. + n - 1.
-            pLo = b.y - pj.y + 1;
-            pHi = b.y1 - pj.y + 1;
-            kLo = pj.x - b.x1 + 1;
-            kHi = pj.x + n - b.x;
-        } else {
-            // Down crossings at columns pj.x + p - 1, over rows pj.y - (k - 1) .. + n - 1.
-            pLo = b.x - pj.x + 1;
-            pHi = b.x1 - pj.x + 1;
-            kLo = pj.y - b.y1 + 1;
-            kHi = pj.y + n - b.y;
-        }
-        pHi = std::min(pHi, pj.len);
-        kLo = std::max(kLo, 1);
-        kHi = std::min(kHi, n);
-        if (pLo > pHi || kLo > kHi) continue;
-        // Positions beyond 32 are kept whole by the caller (long answers search them all).
-        w.positions |= pHi > 32 ? positionBits(pLo, 32) | (uint32_t(1) << 31) : positionBits(pLo, pHi);
-        w.kFirst = std::min(w.kFirst, kLo);
-        w.kLast = std::max(w.kLast, kHi);
-    }
-    if (w.positions == 0) w.kLast = -1;
-    return w;
-}
-
 // The placement rules, in order, for the folded word w (n letters) in direction dir from
 // (x, y), which lies inside the grid. Returns the refusing rule (1..16), 0 when the shape
 // refuses, -1 when the word fits.
@@ -273,24 +216,15 @@ void placeCurrentWord(Globals& g, int x, int y, Board* board = nullptr)
     }
 }
 
-// The crossing search for the folded word w: placed words newest first, letters of the
-// new word in order, every matching position of the placed answer from left to right.
-// On success Globals::pdir, check = 1 and the start cell are left for the placement.
-//
-// failedBefore is Globals::totalwords when the same search last failed (-1 when it never
-// ran): the crossings of the words placed by then are tried again only where a later
-// word may have changed their judgement (see NearWindow), which changes nothing in the
-// outcome.
 struct Search {
     const std::u16string& w;  // the folded word
     int n;
-    int failedBefore;
     int xz, yz;
     bool shape;
 };
 
-// Judges the crossing of letter k of the new word with position p of placed word j.
-[[gnu::always_inline]] inline bool acceptedCrossing(Globals& g, const Board& board, const Search& s, int j,
+// Judges the crossing of letter k of the new word with position p of placed word pj.
+[[gnu::always_inline]] inline bool acceptedCrossing(Globals& g, const Board& board, const Search& s,
                                                     const Board::Placed& pj, int k, int p, int& outX, int& outY)
 {
     int x, y, dir;
@@ -305,18 +239,6 @@ struct Search {
     }
     if (x < 1 || y < 1 || x > s.xz || y > s.yz) return false;
     if (s.shape && g.grid[x][y] != 2) return false;
-    // A crossing of an older word refused before stays refused unless a later word has
-    // written into one of its cells (see NearWindow).
-    if (j <= s.failedBefore) {
-        const int x1 = dir == kAcross ? x + s.n - 1 : x;
-        const int y1 = dir == kDown ? y + s.n - 1 : y;
-        bool changed = false;
-        for (size_t t = size_t(s.failedBefore) + 1; t < board.placed.size() && !changed; ++t) {
-            const Board::Placed& pt = board.placed[t];
-            changed = pt.x <= x1 && pt.x1 >= x && pt.y <= y1 && pt.y1 >= y;
-        }
-        if (!changed) return false;
-    }
     g.pdir = dir;
     g.check = 0;
     judge(g, board, s.w.data(), s.n, x, y);
@@ -326,45 +248,51 @@ struct Search {
     return true;
 }
 
+// The crossing search for the folded word w: placed words newest first, letters of the
+// new word in order, every matching position of the placed answer from left to right.
+// On success Globals::pdir, check = 1 and the start cell are left for the placement.
+//
+// failedBefore is Globals::totalwords when the same word's search last failed (-1 when
+// it never ran); then only the words placed since are searched, which gives the same
+// result as searching them all:
+// - Letters are only ever added (a crossing keeps its letter), so every reason the rules
+//   gave for refusing a crossing stays true while the cells of the word itself keep
+//   their contents: a neighbour or the cell before or after, once occupied, stays so,
+//   and a cell holding another letter keeps it. A crossing of an older word refused
+//   then can pass now only if a later word wrote the same letter into one of its cells.
+// - That later word crosses it there, so the same start cell and direction come up, and
+//   are judged alike, while the later word is searched, which happens first. (A later
+//   word along the same line would touch it end to end or overlap it, which the rules
+//   refuse; a one-letter word only repeats the letter of the crossing it was placed on.)
+// So the older words cannot give a placement that the newer ones have not given first.
 bool crossingSearch(Globals& g, const Board& board, const std::u16string& w, int failedBefore, int& outX, int& outY)
 {
     const int n = int(w.size());
     if (n == 0) return false;
-    const Search s{
-        w, n, failedBefore, std::min(g.xzone, limits::kMaxX), std::min(g.yzone, limits::kMaxY), g.applyshape == 1};
+    const Search s{w, n, std::min(g.xzone, limits::kMaxX), std::min(g.yzone, limits::kMaxY), g.applyshape == 1};
     const uint64_t wordLetters = Board::letterBits(w);
     const char16_t* word = w.data();
-    for (int j = g.totalwords; j >= 1; --j) {
+    for (int j = g.totalwords; j >= 1 && j > failedBefore; --j) {
         const uint64_t letters = board.answerLetters[size_t(j)];
         if ((letters & wordLetters) == 0) continue;
         const std::u16string& answer = board.answers[size_t(j)];
         const Board::Placed& pj = board.placed[size_t(j)];
         const std::array<uint32_t, 64>& positions = board.answerPositions[size_t(j)];
         const char16_t* a = answer.data();
-        const bool shortAnswer = answer.size() <= 32;
         // Letters past the placed word's distance from the border would start off the grid.
-        int kFirst = 1, kLast = std::min(n, pj.dir == kDown ? pj.x : pj.y);
-        uint32_t window = ~uint32_t(0);  // the positions of the answer worth trying
-        if (j <= failedBefore) {
-            // Only crossings with a cell written since can be judged otherwise than last time.
-            const NearWindow near = nearWindow(board, pj, n, failedBefore);
-            if (near.positions == 0) continue;
-            if (shortAnswer) window = near.positions;
-            kFirst = std::max(kFirst, near.kFirst);
-            kLast = std::min(kLast, near.kLast);
-        }
-        for (int k = kFirst; k <= kLast; ++k) {
+        const int kLast = std::min(n, pj.dir == kDown ? pj.x : pj.y);
+        for (int k = 1; k <= kLast; ++k) {
             const char16_t c = word[k - 1];
             if ((letters & Board::letterBit(c)) == 0) continue;
             // Every position of c in the answer, from left to right.
-            if (shortAnswer) {
-                for (uint32_t bits = positions[size_t(Board::letterBucket(c))] & window; bits != 0; bits &= bits - 1) {
+            if (answer.size() <= 32) {
+                for (uint32_t bits = positions[size_t(Board::letterBucket(c))]; bits != 0; bits &= bits - 1) {
                     const int at = std::countr_zero(bits);
-                    if (a[at] == c && acceptedCrossing(g, board, s, j, pj, k, at + 1, outX, outY)) return true;
+                    if (a[at] == c && acceptedCrossing(g, board, s, pj, k, at + 1, outX, outY)) return true;
                 }
             } else {
                 for (size_t at = answer.find(c); at != std::u16string::npos; at = answer.find(c, at + 1))
-                    if (acceptedCrossing(g, board, s, j, pj, k, int(at) + 1, outX, outY)) return true;
+                    if (acceptedCrossing(g, board, s, pj, k, int(at) + 1, outX, outY)) return true;
             }
         }
     }

@@ -15,10 +15,10 @@ using generator::cellX;
 using generator::cellY;
 
 // Words from a small alphabet with many vowels, so that they cross often.
-QStringList randomWords(std::mt19937& rng, int count, int maxLength)
+QStringList randomWords(std::mt19937& rng, int count, int maxLength, int minLength = 2)
 {
     static const char letters[] = "AAAEEEIIOOUUBCDGLMNPRSSTTH";
-    std::uniform_int_distribution<int> len(2, maxLength), pick(0, int(sizeof(letters)) - 2);
+    std::uniform_int_distribution<int> len(minLength, maxLength), pick(0, int(sizeof(letters)) - 2);
     QStringList out;
     for (int i = 0; i < count; ++i) {
         QString w;
@@ -170,7 +170,8 @@ TEST(Sweep, RunMatchesWordByWordSearch)
     for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 rng(seed + 5000);
         const Grid& grid = grids[seed % 5];
-        QStringList words = randomWords(rng, 10 + int(rng() % 90), 10);
+        // Some lists hold one-letter words, which can lie along a later crossing's line.
+        QStringList words = randomWords(rng, 10 + int(rng() % 90), 10, seed % 3 == 0 ? 1 : 2);
         longestFirst(words);
         auto prepare = [&](Globals& g) {
             g.xzone = grid.x;
