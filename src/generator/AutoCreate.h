@@ -70,7 +70,8 @@ void orderLongestFirst(Globals& g);
 // auto-create window (closeWindow, may be empty), orders the words longest first, runs
 // the generator and shows the clues in the main window. With no word chosen it shows
 // "No words found yet", changes nothing and returns false. `report`, when given,
-// receives the generator's counts.
+// receives the generator's counts. closeWindow must leave the window object alive until
+// the click's handler has returned (close it, delete it later).
 bool CreateXWord(Globals& g, PlayerWindow& window, const QStringList& xlist, const std::function<void()>& closeWindow,
                  platform::Random& random, RunReport* report = nullptr);
 
@@ -78,7 +79,7 @@ struct CreateRequest {
     QString countText = QStringLiteral("30");  // the word-count field
     SelectionChoices choices;                  // from choicesFromMenus
     QStringList xlist;                         // words left by an earlier click in this window
-    QString languageCode;                      // Globals.FindLocale()
+    QString languageCode;                      // Globals.FindLocale(), asked afresh on every click
 };
 
 struct CreateOutcome {
