@@ -1,5 +1,6 @@
 #include "app/DocumentAcceptance.h"
 
+#include "app/AppConfig.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>
@@ -7,6 +8,26 @@
 namespace documents {
 
 QString playerKindName() { return QStringLiteral("Rudozeziz Ozezoz Ivov"); }
+
+QString mimeType(Accepted kind)
+{
+    switch (kind) {
+    case Accepted::Player: return QStringLiteral("application/x-zandor-player");
+    case Accepted::Creator: return QStringLiteral("application/x-zandor-puzzle");
+    case Accepted::No: break;
+    }
+    return {};
+}
+
+QString typeIdentifier(Accepted kind)
+{
+    switch (kind) {
+    case Accepted::Player: return config::publisherId() + QStringLiteral(".zdptext");
+    case Accepted::Creator: return config::publisherId() + QStringLiteral(".zdqtext");
+    case Accepted::No: break;
+    }
+    return {};
+}
 
 namespace {
 // The last n characters of the name, upper-cased (the whole name when shorter).

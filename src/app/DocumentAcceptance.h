@@ -17,6 +17,12 @@ QString playerKindName();
 
 enum class Accepted { No, Player, Creator };
 
+// The desktop's names of the two document types (shared-mime-info, see
+// resources/desktop/zandorplayer.xml) and their type identifiers under the publisher's
+// reverse-domain prefix ("<prefix>.zdptext", "<prefix>.zdqtext").
+QString mimeType(Accepted kind);
+QString typeIdentifier(Accepted kind);
+
 // Runs the test on the file at `path`. The kind query is asked only when the name
 // does not end in ".zdptext".
 Accepted accept(const QString& path, platform::FileKind& kinds);

@@ -1,4 +1,6 @@
 // The desktop integration files: the .desktop entry and the document types.
+#include "app/DocumentAcceptance.h"
+
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -50,6 +52,11 @@ TEST(DesktopFiles, MimeTypesDeclareNamesGlobsAndTextParent)
         else if (xml.name() == QLatin1String("sub-class-of")) parents[type] = xml.attributes().value("type").toString();
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    using documents::Accepted;
+    EXPECT_TRUE(globs.contains(documents::mimeType(Accepted::Player)));
+    EXPECT_TRUE(globs.contains(documents::mimeType(Accepted::Creator)));
+    EXPECT_TRUE(documents::typeIdentifier(Accepted::Player).endsWith(".zdptext"));
+    EXPECT_TRUE(documents::typeIdentifier(Accepted::Creator).endsWith(".zdqtext"));
     EXPECT_EQ(globs["application/x-zandor-player"], QStringList({"*.zdptext", "*.zdp"}));
     EXPECT_EQ(globs["application/x-zandor-puzzle"], QStringList({"*.zdqtext", "*.zd5", "*.zdq", "*.zd6"}));
     // The player's acceptance test knows a player document by this name of its kind.

@@ -310,3 +310,21 @@ TEST(Resizer, PercentagesAreTruncatedAndTextFollowsTheSmallerOne)
     }
     EXPECT_EQ(plain->geometry(), QRect(40, 65, 475, 484));
 }
+
+TEST_F(ShellTest, PaintingRendersTheGridAfterwardsSoNoBoxOpensInsidePaint)
+{
+    TestWindow w;
+    loadSample(w);
+    w.show();
+    QCoreApplication::processEvents();
+    fakes.dialogs.clear();
+    Globals& g = theGlobals();
+    g.hints = 1;  // a first-letter peek with no current word ends in a box
+    w.playpick = 0;
+    w.content()->repaint();  // paints at once
+    EXPECT_TRUE(fakes.dialogs.simpleMessages.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fakes.dialogs.simpleMessages, QStringList({"Select a clue first"}));
+    EXPECT_EQ(g.hints, 0);
+    w.hide();
+}
