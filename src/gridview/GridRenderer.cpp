@@ -374,7 +374,7 @@ public:
     {
         wide_ = in.windowWidth >= kWideWindow;
         dark_ = in.appearance.dark;
-        highlight_ = highlightFill(in.appearance);
+        highlight_ = highlightFill(in.appearance).toRgb();  // converted once, not per cell
         numberStyle_ = makeStyle(wide_ ? 12.0 : 8.0, kNumber);
         letterStyle_ = makeStyle((wide_ ? 0.7 : 0.6) * r.ybox, kPlayerLetter);
         peekStyle_ = makeStyle(0.7 * std::min(r.xbox, r.ybox), kPeekLetter);
