@@ -684,13 +684,23 @@ RenderResult render(const Globals& g, const PlayerWndData& w, const RenderInput&
     return r;
 }
 
+namespace {
+
+// Keeps a finished drawing as the off-screen grid and its on-screen cell size.
+void keepDrawing(Globals& g, PlayerWndData& w, const RenderResult& r)
+{
+    g.Buffpicture = r.picture;
+    w.xbox = r.xbox;
+    w.ybox = r.ybox;
+}
+
+}  // namespace
+
 RenderResult drawgrid(Globals& g, PlayerWndData& w, const RenderInput& in)
 {
     g.rsMyModule = QStringLiteral("drawgrid");
     RenderResult r = render(g, w, in, std::move(g.Buffpicture));
-    g.Buffpicture = r.picture;
-    w.xbox = r.xbox;
-    w.ybox = r.ybox;
+    keepDrawing(g, w, r);
     if (r.cornersWritten) {
         w.pgridx = r.pgridx;
         w.pgridy = r.pgridy;
@@ -706,9 +716,7 @@ RenderResult drawgrid1(Globals& g, PlayerWndData& w, const RenderInput& in)
 {
     g.rsMyModule = QStringLiteral("drawgrid");
     RenderResult r = renderEmpty(g, w, in, std::move(g.Buffpicture));
-    g.Buffpicture = r.picture;
-    w.xbox = r.xbox;
-    w.ybox = r.ybox;
+    keepDrawing(g, w, r);
     return r;
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/Globals.h"
 #include "model/PlayerWindow.h"
+#include "RecordingWindow.h"
 #include "platform/Platform.h"
 
 #include <QStringList>
@@ -44,32 +45,7 @@ private:
     size_t next_ = 0;
 };
 
-// A main window that records what the puzzle code asked of it.
-class RecordingWindow final : public PlayerWindow {
-public:
-    QStringList calls;
-    QString title;
-    void setWindowTitleText(const QString& t) override
-    {
-        title = t;
-        calls << QStringLiteral("title");
-    }
-    int windowWidth() const override { return 1000; }
-    int windowHeight() const override { return 800; }
-    void drawgrid() override { calls << QStringLiteral("drawgrid"); }
-    void drawgrid1() override { calls << QStringLiteral("drawgrid1"); }
-    void SetGraphicLocation() override { calls << QStringLiteral("SetGraphicLocation"); }
-    void invalidateCanvas() override { calls << QStringLiteral("invalidateCanvas"); }
-    void refreshCanvas() override { calls << QStringLiteral("refreshCanvas"); }
-    void showclues() override { calls << QStringLiteral("showclues"); }
-    void deleteAllClueRows() override { calls << QStringLiteral("deleteAllClueRows"); }
-    void stopPeekTimer() override {}
-    void setCurrentClueText(const QString&) override {}
-    void setLabelTextSize(double) override {}
-    void setPeekCounterText(const QString&) override {}
-    void enableFileMenuItems() override {}
-    void showSaveNotice() override {}
-};
+using RecordingWindow = fake::RecordingWindow;
 
 inline std::unique_ptr<Globals> freshGlobals(int xzone = 25, int yzone = 20)
 {

@@ -4,6 +4,7 @@
 
 #include "model/Globals.h"
 #include "model/PlayerWindow.h"
+#include "RecordingWindow.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -18,38 +19,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace modeltest {
 
-class RecordingWindow final : public PlayerWindow {
-public:
-    QStringList calls;        // method names in call order
-    QString title;            // last window title
-    QString currentClue;      // last current-clue text
-    QString peekCounter = QStringLiteral("7");
-    double labelSize = 0;
-    int width = 1000;
-    int height = 700;
-    std::function<void()> onDrawgrid;  // e.g. to throw from the redraw
-
-    void setWindowTitleText(const QString& t) override { calls << QStringLiteral("title"); title = t; }
-    int windowWidth() const override { return width; }
-    int windowHeight() const override { return height; }
-    void drawgrid() override
-    {
-        calls << QStringLiteral("drawgrid");
-        if (onDrawgrid) onDrawgrid();
-    }
-    void drawgrid1() override { calls << QStringLiteral("drawgrid1"); }
-    void SetGraphicLocation() override { calls << QStringLiteral("SetGraphicLocation"); }
-    void invalidateCanvas() override { calls << QStringLiteral("invalidateCanvas"); }
-    void refreshCanvas() override { calls << QStringLiteral("refreshCanvas"); }
-    void showclues() override { calls << QStringLiteral("showclues"); }
-    void deleteAllClueRows() override { calls << QStringLiteral("deleteAllClueRows"); }
-    void stopPeekTimer() override { calls << QStringLiteral("stopPeekTimer"); }
-    void setCurrentClueText(const QString& t) override { calls << QStringLiteral("currentClue"); currentClue = t; }
-    void setLabelTextSize(double s) override { calls << QStringLiteral("labelSize"); labelSize = s; }
-    void setPeekCounterText(const QString& t) override { calls << QStringLiteral("peekCounter"); peekCounter = t; }
-    void enableFileMenuItems() override { calls << QStringLiteral("enableFileMenuItems"); }
-    void showSaveNotice() override { calls << QStringLiteral("showSaveNotice"); }
-};
+using RecordingWindow = fake::RecordingWindow;
 
 inline QString fixturePath(const QString& name) { return QStringLiteral(ZZP_FIXTURES_DIR "/") + name; }
 inline QString samplePath(const QString& name) { return QStringLiteral(ZZP_SOURCE_DIR "/resources/samples/") + name; }

@@ -62,13 +62,12 @@ double Random::uniform()
         uniforms.pop_front();
         return v;
     }
-    static thread_local std::mt19937_64 engine;
-    static thread_local unsigned long long seeded = 0;
-    if (seeded != seed) {
-        engine.seed(seed);
-        seeded = seed;
+    if (!started_ || seeded_ != seed) {
+        engine_.seed(seed);
+        seeded_ = seed;
+        started_ = true;
     }
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
 }
 
 int Random::inRange(int lo, int hi)

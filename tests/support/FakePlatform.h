@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <functional>
+#include <random>
 
 namespace fake {
 
@@ -65,9 +66,14 @@ struct Urls final : platform::UrlOpener {
 struct Random final : platform::Random {
     std::deque<double> uniforms;
     std::deque<int> ints;
-    unsigned long long seed = 1;
+    unsigned long long seed = 1;  // each instance has its own generator, seeded on first use
     double uniform() override;
     int inRange(int lo, int hi) override;
+
+private:
+    std::mt19937_64 engine_;
+    unsigned long long seeded_ = 0;
+    bool started_ = false;
 };
 
 struct Locale final : platform::Locale {

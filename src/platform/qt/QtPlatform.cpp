@@ -34,6 +34,14 @@ QWidget* parentFor(Modality m)
     return m == Modality::Sheet ? sheetParentRef().data() : nullptr;
 }
 
+// Texts of the player break lines with CR; Qt's boxes break on LF.
+QString displayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 QString nameFilters(const QList<FileFilter>& filters)
 {
     QStringList out;
@@ -62,8 +70,8 @@ public:
         QWidget* parent = parentFor(spec.modality);
         QMessageBox box(parent);
         box.setWindowTitle(spec.title.isEmpty() ? QGuiApplication::applicationDisplayName() : spec.title);
-        box.setText(spec.message);
-        box.setInformativeText(spec.explanation);
+        box.setText(displayText(spec.message));
+        box.setInformativeText(displayText(spec.explanation));
         switch (spec.icon) {
         case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
         case Icon::Note: box.setIcon(QMessageBox::Information); break;
@@ -96,7 +104,7 @@ public:
     {
         QMessageBox box(nullptr);
         box.setWindowTitle(QGuiApplication::applicationDisplayName());
-        box.setText(text);
+        box.setText(displayText(text));
         box.setWindowModality(Qt::ApplicationModal);
         box.addButton(QMessageBox::Ok);
         box.exec();
