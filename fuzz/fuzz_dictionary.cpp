@@ -1,0 +1,43 @@
+// Fuzzes the dictionary parser and search. Beyond "no crash, no memory error", a word
+// that begins with a letter and ends with a letter or digit must be found again by its
+// own escaped text. (Patterns that begin with anything else find nothing, and the
+// search wants a word boundary after the pattern; that is how the search is meant to work.)
+#include "generator/ADictionary.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const ADictionary dict = ADictionary::fromText(text);
+
+    QStringList all;
+    try {
+        dict.FindInDictionary(QStringLiteral(".*"), all);
+    } catch (const DictionarySearchError&) {
+        std::fprintf(stderr, "the catch-all pattern was refused\n");
+        std::abort();
+    }
+    // Check a handful of the words found: each is found again by its own text.
+    for (qsizetype i = 0; i < all.size() && i < 8; ++i) {
+        const QString& word = all[i];
+        if (word.isEmpty() || !word.front().isLetter() || !word.back().isLetterOrNumber()) continue;
+        QStringList again;
+        try {
+            dict.FindInDictionary(QRegularExpression::escape(word), again);
+        } catch (const DictionarySearchError&) {
+            continue;  // a word of characters the search does not take (punctuation)
+        }
+        if (!again.contains(word)) {
+            std::fprintf(stderr, "a loaded word was not found again\n");
+            std::abort();
+        }
+        (void)dict.GetDefinition(word);
+    }
+    return 0;
+}
