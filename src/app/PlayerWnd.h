@@ -10,7 +10,8 @@
 //   src/app/PlayerWndMenus.cpp     menu bar, menu states, File and Help commands
 //   src/app/PlayerWndTools.cpp     toolbar and its tools, the unsaved-changes prompt
 //   src/app/PlayerWndLinks.cpp     calls into the document and grid-view code
-//   src/app/PlayerWndPending.cpp   placeholders for printing, results and auto-create
+//   src/app/PlayerWndPending.cpp   placeholders for printing and results
+//   src/generator/ui/PlayerWndAutoCreate.cpp  the auto-create window's opener
 //   src/solving/ui/PlayerWndSolving.cpp  clue lists, peeks, clock, letter case, speech
 // Geometry is in the form's units: the content area below the menu bar and toolbar
 // is designed at 800 x 600 and every control is placed in its coordinates.
@@ -200,7 +201,7 @@ public:
     void init();
     void newfw();
 
-    // ---- Printing, results and auto-create (placeholders in app/PlayerWndPending.cpp) ----
+    // ---- Printing, results (placeholders in app/PlayerWndPending.cpp) and auto-create ----
     // Shows the print options sheet and returns when it has closed; the result is
     // in Globals::ButtonPressed ("Cancel" when cancelled).
     virtual void openPrintOptions();

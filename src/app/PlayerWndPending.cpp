@@ -1,8 +1,7 @@
 // Placeholder bodies of the main window's calls into windows that later work builds:
-// the print options sheet and the printed puzzle, the results window and the
-// auto-create window. Each caller already makes its checks and refusals; the owner of
-// each window replaces its placeholder here with the real call and deletes this note
-// when none is left.
+// the print options sheet and the printed puzzle, and the results window. Each caller
+// already makes its checks and refusals; the owner of each window replaces its
+// placeholder here with the real call and deletes this note when none is left.
 #include "app/PlayerWnd.h"
 
 #include "model/Globals.h"
@@ -13,7 +12,3 @@
 void PlayerWnd::openPrintOptions() { theGlobals().ButtonPressed = QStringLiteral("Cancel"); }
 void PlayerWnd::PrintGPage() {}
 void PlayerWnd::openResultsWindow() {}
-
-// ---- Auto-create -----------------------------------------------------------------------------
-
-void PlayerWnd::openAutoCreateWindow() {}

@@ -1,0 +1,123 @@
+#include "generator/ui/PictureFile.h"
+
+#include "model/DocumentFormat.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QPainter>
+
+namespace autocreate {
+namespace {
+
+constexpr qint64 kMaxPictureBytes = qint64(docformat::kPictureAllocationLimitMB) * 1024 * 1024;
+
+// Four bytes a pixel, as the reader allocates the decoded picture.
+bool tooManyPixels(const QSize& size)
+{
+    return size.isValid() && qint64(size.width()) * qint64(size.height()) * 4 > kMaxPictureBytes;
+}
+
+// Reads with the reader's allocation limit set for this one read.
+QImage boundedRead(QImageReader& reader)
+{
+    const int previous = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(docformat::kPictureAllocationLimitMB);
+    QImage image;
+    if (!reader.read(&image)) image = QImage();
+    QImageReader::setAllocationLimit(previous);
+    return image;
+}
+
+// The picture laid on white without transparency.
+QImage opaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, image);
+    p.end();
+    return flat;
+}
+
+}  // namespace
+
+bool isPictureFileName(const QString& path)
+{
+    static const QMimeDatabase db;
+    const QString kind = db.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    return kind == QLatin1String("image/jpeg") || kind == QLatin1String("image/png") ||
+           kind == QLatin1String("image/bmp");
+}
+
+PictureLoad readPictureFile(const QString& path)
+{
+    PictureLoad out;
+    const QFileInfo info(path);
+    if (!info.isFile()) return out;
+    if (info.size() > kMaxPictureFileBytes) {
+        out.status = PictureLoad::Status::TooLarge;
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    const QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
+    file.close();
+    if (bytes.isEmpty() || bytes.size() > kMaxPictureFileBytes) return out;
+
+    QByteArray content = bytes;  // shared, not copied
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toLower();
+    if (format != "jpeg" && format != "png" && format != "bmp") return out;
+    out.size = reader.size();
+    if (tooManyPixels(out.size)) {
+        out.status = PictureLoad::Status::TooLarge;
+        return out;
+    }
+
+    if (format == "jpeg") {
+        out.jpeg = bytes;
+    } else {
+        const QImage image = boundedRead(reader);
+        if (image.isNull()) return out;
+        out.size = image.size();
+        out.jpeg = docformat::encodePicture(opaque(image));
+        if (out.jpeg.isEmpty()) return out;
+    }
+    // What a saved document gives back, through the document reader's own decoder.
+    out.picture = docformat::decodePicture(out.jpeg);
+    if (out.picture.isNull()) {
+        out.jpeg.clear();
+        return out;
+    }
+    out.size = out.picture.size();
+    out.status = PictureLoad::Status::Ok;
+    return out;
+}
+
+QString pictureProblemMessage() { return QStringLiteral("Picture Error"); }
+
+QString pictureProblemExplanation(const QString& path, const PictureLoad& load)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (load.status == PictureLoad::Status::TooLarge) {
+        const qint64 megapixels = kMaxPictureBytes / 4 / 1000000;
+        if (load.size.isValid())
+            return QStringLiteral("The picture \"%1\" is too large (%2 x %3 pixels). Please choose a picture of at "
+                                  "most %4 million pixels.")
+                .arg(name)
+                .arg(load.size.width())
+                .arg(load.size.height())
+                .arg(megapixels);
+        return QStringLiteral("The file \"%1\" is too large to use as a picture.").arg(name);
+    }
+    return QStringLiteral("The file \"%1\" could not be read as a JPEG, PNG or BMP picture.").arg(name);
+}
+
+}  // namespace autocreate
