@@ -13,6 +13,7 @@
 //   src/app/PlayerWndPending.cpp   placeholders for printing and results
 //   src/generator/ui/PlayerWndAutoCreate.cpp  the auto-create window's opener
 //   src/solving/ui/PlayerWndSolving.cpp  clue lists, peeks, clock, letter case, speech
+//   src/printing/ui/PlayerWndPrinting.cpp  print options sheet, printed crossword, print routines
 // Geometry is in the form's units: the content area below the menu bar and toolbar
 // is designed at 800 x 600 and every control is placed in its coordinates.
 
@@ -28,6 +29,9 @@
 
 class QAction;
 class ClueListBox;  // solving/ui/ClueListBox.h
+class Graphics;     // printing/Graphics.h
+class Page;         // printing/Page.h
+class Printer;      // printing/Printer.h
 class QLabel;
 class QMimeData;
 class QPushButton;
@@ -206,6 +210,13 @@ public:
     // in Globals::ButtonPressed ("Cancel" when cancelled).
     virtual void openPrintOptions();
     virtual void PrintGPage();
+    // The printed crossword's and the results report's drawing calls
+    // (printing/ui/PlayerWndPrinting.cpp).
+    void drawpgrid(Graphics& g, int x, int y);
+    void Drawcrossword(Graphics& g, int x, int y);
+    void printcrossclues21(Page& page, Printer* printer);
+    void WordlistPuzzle1(Page& page, Printer* printer);
+    void Printborder2(Graphics& g, int pageNumber);
     // Shows the results window (ReportWnd) and returns at once.
     virtual void openResultsWindow();
     // Shows the auto-create window (AutoDictWnd) and returns at once.

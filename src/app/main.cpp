@@ -6,6 +6,7 @@
 #include "app/PlayerWnd.h"
 #include "model/Globals.h"
 #include "platform/qt/QtPlatform.h"
+#include "printing/ui/QtPrintBackend.h"
 
 #include <QTimer>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     App app(argc, argv);
     platform::QtPlatform qtPlatform;
     platform::install(qtPlatform.services());
+    printing::installPrinterBackend();
     // 5 The main window, built on first request; 6 the application's Open handler.
     runGuarded([] { PlayerWnd::instance(); });
     runGuarded([&app] { app.Event_Open(); });

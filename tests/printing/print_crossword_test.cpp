@@ -1,0 +1,35 @@
+// The printed crossword to PDF: what the page says and where it breaks.
+
+#include "print_support.h"
+
+using printtest::PdfPrinting;
+using printtest::samplePath;
+
+namespace {
+
+class PrintedCrossword : public PdfPrinting {};
+
+TEST_F(PrintedCrossword, SamplePrintsTitleInstructionsGridAndBothClueColumns)
+{
+    load(samplePath(QStringLiteral("Solar System.zdptext")));
+    g.Puzzletitle = QStringLiteral("Our Solar System");
+    g.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+    g.printclues = true;
+    printCrossword();
+    const QString t = text();
+    EXPECT_TRUE(t.contains(QStringLiteral("Our Solar System"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(g.instructions));
+    EXPECT_TRUE(t.contains(QStringLiteral("Across Clues")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Down Clues")));
+    EXPECT_TRUE(t.contains(QStringLiteral("1)")));
+    // 24 across clues do not fit under the grid: the Down column completes, the
+    // Across column goes on at the top of page 2.
+    EXPECT_EQ(pages(), 2);
+    const QStringList sheets = t.split(QLatin1Char('\f'));
+    ASSERT_GE(sheets.size(), 2);
+    EXPECT_TRUE(sheets[1].contains(QStringLiteral("22)")));
+    EXPECT_FALSE(sheets[1].contains(QStringLiteral("Across Clues")));
+    EXPECT_EQ(g.cluecolumns, 2);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// Shared helpers of the printing tests: a PDF print backend installed for the test,
+// the puzzle fixtures, and poppler-utils to read the PDF back.
+
+#include "RecordingWindow.h"
+#include "model/Globals.h"
+#include "model/PlayerDocuments.h"
+#include "printing/PageSurface.h"
+#include "printing/PrintedCrossword.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace printtest {
+
+inline QString samplePath(const QString& name) { return QStringLiteral(ZZP_SOURCE_DIR "/resources/samples/") + name; }
+inline QString fixturePath(const QString& name) { return QStringLiteral(ZZP_FIXTURES_DIR "/") + name; }
+
+// Runs a poppler tool and returns its standard output ("" when it failed).
+inline QString runTool(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of a PDF as pdftotext -layout gives it; pages separated by form feeds.
+inline QString pdfText(const QString& pdf) { return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+
+// Number of pages of a PDF (pdfinfo), 0 when unreadable.
+inline int pdfPages(const QString& pdf)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// A PDF print backend for the length of a test; every Printer made meanwhile prints
+// to `path` (one job per test).
+class PdfPrinting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("out.pdf"));
+        options.path = path;
+        printing::setPrintBackendFactory([this] {
+            auto backend = std::make_unique<printing::PdfPrintBackend>(options);
+            last = backend.get();
+            return backend;
+        });
+    }
+    void TearDown() override
+    {
+        printing::setPrintBackendFactory(nullptr);
+        // ZZP_PRINT_KEEP=<folder> keeps every test's PDF there for a look.
+        const QString keep = qEnvironmentVariable("ZZP_PRINT_KEEP");
+        if (!keep.isEmpty() && QFile::exists(path)) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            const QString name = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') +
+                                 QString::fromLatin1(info->name()) + QStringLiteral(".pdf");
+            QFile::remove(keep + QLatin1Char('/') + name);
+            QFile::copy(path, keep + QLatin1Char('/') + name);
+        }
+    }
+
+    // Reads a puzzle document into g.
+    void load(const QString& file)
+    {
+        documents::OpenFW(g, w, file);
+        ASSERT_GT(g.totalwords, 0) << file.toStdString();
+    }
+    // Prints the crossword as File > Print does after the options sheet closed with OK.
+    void printCrossword()
+    {
+        ZuzedavevReport report(g, w);
+        report.publisherNotice = QStringLiteral("Printed by the test");
+        report.Run(true, nullptr);
+    }
+    QString text() const { return pdfText(path); }
+    int pages() const { return pdfPages(path); }
+
+    QTemporaryDir dir;
+    QString path;
+    printing::PdfPrintBackend::Options options;
+    printing::PdfPrintBackend* last = nullptr;
+    Globals g;
+    fake::RecordingWindow w;
+};
+
+}  // namespace printtest
