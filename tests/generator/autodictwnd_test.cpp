@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -294,17 +295,25 @@ TEST_F(AutoDictWndTest, CreateOnTheDefaultDictionaryShowsANewPuzzleInTheMainWind
 
 TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
 {
+    enum class Way { Drop, Graphic, Photos };
     struct Case {
-        bool byGraphicButton;
+        Way way;
         MsgButton answer;
         bool stretch;
     };
-    for (const Case c : {Case{false, MsgButton::Action, false}, Case{false, MsgButton::Alternate, true},
-                         Case{true, MsgButton::Action, false}, Case{true, MsgButton::Alternate, true}}) {
-        SCOPED_TRACE(std::string(c.byGraphicButton ? "Graphic " : "drop ") + (c.stretch ? "Stretch" : "Proportional"));
+    const Case cases[] = {
+        {Way::Drop, MsgButton::Action, false},    {Way::Drop, MsgButton::Alternate, true},
+        {Way::Graphic, MsgButton::Action, false}, {Way::Graphic, MsgButton::Alternate, true},
+        {Way::Photos, MsgButton::Action, false},  {Way::Photos, MsgButton::Alternate, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.way) * 10 + int(c.stretch));
         AutoDictWnd* w = openWith("CAT : A pet\n");
         Globals& g = theGlobals();
-        // A shaped puzzle: the Graphic button drops the shape, a drop keeps it.
+        // A loaded, shaped puzzle with nothing to save: the Graphic button drops the
+        // shape (which changes the puzzle), a drop keeps it.
+        g.totalwords = 1;
+        g.gsavecrossword = true;
         g.applyshape = 1;
         g.grid[3][4] = 2;
         g.letter[5][5] = "~";
@@ -313,11 +322,12 @@ TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
         fp.dialogs.clear();
         fp.dialogs.messageAnswers = {c.answer};
         const QString path = pngFile();
-        if (c.byGraphicButton) {
-            fp.dialogs.openAnswers = {path};
-            w->LoadGraphicBtn()->click();
-        } else {
+        if (c.way == Way::Drop) {
             dropFiles(w, {path, pngFile("second.png")});  // only the first is taken
+        } else {
+            fp.dialogs.openAnswers = {path};
+            (c.way == Way::Graphic ? w->LoadGraphicBtn() : w->PhotosBtn())->click();
+            ASSERT_EQ(fp.dialogs.openSpecs.size(), 1);
         }
 
         ASSERT_EQ(fp.dialogs.messages.size(), 1);
@@ -342,8 +352,7 @@ TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
         EXPECT_GT(qRed(shown.pixel(shown.width() - 3, shown.height() / 2)), 200);
         EXPECT_LT(qGreen(shown.pixel(shown.width() - 3, shown.height() / 2)), 60);
 
-        if (c.byGraphicButton) {
-            ASSERT_EQ(fp.dialogs.openSpecs.size(), 1);
+        if (c.way == Way::Graphic) {
             const platform::OpenFileSpec& spec = fp.dialogs.openSpecs[0];
             EXPECT_EQ(spec.initialDir, fp.paths.docs);
             EXPECT_EQ(spec.prompt, "Open a Graphic File, JPEG, PNG");
@@ -356,6 +365,7 @@ TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
             EXPECT_EQ(g.grid[3][4], 0);
             EXPECT_EQ(g.letter[5][5], "");
             EXPECT_EQ(g.gposition, 0);
+            EXPECT_FALSE(g.gsavecrossword);  // the loaded puzzle lost its shape: it has changed
             EXPECT_EQ(w->loadpic, 1);
             // The next click takes the picture away without a dialog.
             w->LoadGraphicBtn()->click();
@@ -365,10 +375,17 @@ TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
             EXPECT_EQ(w->loadpic, 0);
             EXPECT_EQ(fp.dialogs.openSpecs.size(), 1);
         } else {
+            if (c.way == Way::Photos) {
+                const platform::OpenFileSpec& spec = fp.dialogs.openSpecs[0];
+                EXPECT_EQ(spec.initialDir, fp.paths.pictures);
+                ASSERT_EQ(spec.filters.size(), 3);
+                EXPECT_EQ(spec.filters[2].extensions, QStringList{"bmp"});
+            }
             EXPECT_EQ(g.applyshape, 1);
             EXPECT_EQ(g.grid[3][4], 2);
             EXPECT_EQ(g.letter[5][5], "~");
             EXPECT_EQ(g.gposition, 4);
+            EXPECT_TRUE(g.gsavecrossword);
             EXPECT_EQ(w->loadpic, 0);
             w->RemoveBtn()->click();
             EXPECT_TRUE(g.Clipart.isNull());
@@ -379,6 +396,25 @@ TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
         flushDeletes();
         theGlobals() = Globals{};
     }
+}
+
+TEST_F(AutoDictWndTest, GraphicButtonKeepsUnsavedProgressUnsaved)
+{
+    // The window is modeless: the student may have typed into the loaded puzzle since
+    // it opened. Adding a picture must not count that progress as saved.
+    AutoDictWnd* w = openWith("CAT : A pet\n");
+    Globals& g = theGlobals();
+    g.totalwords = 1;
+    g.gsavecrossword = false;
+    fp.dialogs.openAnswers = {QString(), pngFile()};
+    w->LoadGraphicBtn()->click();  // dialog cancelled: the button now removes
+    EXPECT_EQ(w->loadpic, 1);
+    w->LoadGraphicBtn()->click();  // removes (nothing there), opens no dialog
+    EXPECT_EQ(fp.dialogs.openSpecs.size(), 1);
+    w->LoadGraphicBtn()->click();  // the dialog again, a picture, Proportional
+    EXPECT_EQ(fp.dialogs.openSpecs.size(), 2);
+    EXPECT_EQ(g.newbmp, 1);
+    EXPECT_FALSE(g.gsavecrossword);
 }
 
 TEST_F(AutoDictWndTest, ABrokenOrHugePictureIsRefusedWithAMessage)
@@ -457,6 +493,25 @@ TEST_F(AutoDictWndTest, ABrokenOrHugePictureIsRefusedWithAMessage)
     dropFiles(w, {writeFile("notes.txt", "CAT : A pet")});
     EXPECT_TRUE(theGlobals().Clipart.isNull());
     EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+}
+
+TEST_F(AutoDictWndTest, OpenDictionaryTitlesThisWindowWithTheChosenFile)
+{
+    AutoDictWnd* w = openWith("CAT : A pet\n");
+    const QString file = writeFile("mine.txt", "YAK : Hairy ox\n");
+    fp.dialogs.openAnswers = {QString(), file};
+    w->OpenCustomBtn()->click();  // cancelled
+    EXPECT_EQ(w->windowTitle(), "Dictionary Search Options");
+    EXPECT_EQ(theGlobals().myDictionary->words(), QStringList{"CAT"});
+    w->OpenCustomBtn()->click();
+    EXPECT_EQ(w->windowTitle(), QDir::toNativeSeparators(file));
+    EXPECT_EQ(theGlobals().myDictionary->words(), QStringList{"YAK"});
+    EXPECT_EQ(boxes(), QStringList{"Dictionary Search Options|Dictionary format is WORD : CLUE"});
+
+    w->close();
+    AutoDictWnd* next = AutoDictWnd::instance(main.get());
+    EXPECT_EQ(next->windowTitle(), "Dictionary Search Options");
+    EXPECT_EQ(theGlobals().myDictionary->words(), QStringList{"YAK"});
 }
 
 TEST_F(AutoDictWndTest, OneWindowAtATimeRebuiltFreshAfterClosing)
