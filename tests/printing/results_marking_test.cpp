@@ -1,46 +1,11 @@
 // Marking: entries rebuilt from the grid, wrong letters erased, counts and scores.
 #include "printing/Results.h"
 
+#include "results_support.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// C A T
-// O W L
-// W
-// Words: 1 cat (across), 2 owl (across), 3 cow (down), 4 aw (down).
-Globals smallPuzzle()
-{
-    Globals g;
-    g.xzone = 3;
-    g.yzone = 3;
-    const char* rows[] = {"cat", "owl", "w~~"};
-    for (int y = 1; y <= 3; ++y)
-        for (int x = 1; x <= 3; ++x) g.letter[x][y] = QString(QLatin1Char(rows[y - 1][x - 1]));
-    struct W { const char* answer; int d, x, y; const char* clue; };
-    const W words[] = {{"cat", kAcross, 1, 1, "Pet that purrs"},
-                       {"owl", kAcross, 1, 2, "Night bird"},
-                       {"cow", kDown, 1, 1, "Gives milk"},
-                       {"aw", kDown, 2, 1, "Word of pity"}};
-    for (const W& w : words) {
-        ++g.totalwords;
-        g.list[g.totalwords] = QString::fromLatin1(w.answer);
-        g.listd[g.totalwords] = w.d;
-        g.listx[g.totalwords] = w.x;
-        g.listy[g.totalwords] = w.y;
-        g.clist[g.totalwords] = QString::fromLatin1(w.clue);
-    }
-    return g;
-}
-
-void type(Globals& g, const QStringList& rows)
-{
-    for (int y = 1; y <= rows.size(); ++y)
-        for (int x = 1; x <= rows[y - 1].size(); ++x) {
-            const QChar c = rows[y - 1][x - 1];
-            g.pletter[x][y] = c == QLatin1Char(' ') ? QString() : QString(c);
-        }
-}
 
 QStringList grid(const Globals& g)
 {
@@ -67,10 +32,10 @@ class ResultsMarking : public ::testing::TestWithParam<MarkCase> {};
 TEST_P(ResultsMarking, CountsScoresReviewCluesAndErase)
 {
     const MarkCase& c = GetParam();
-    Globals g = smallPuzzle();
+    Globals g = results::smallPuzzle();
     g.peeks = c.peeks;
     g.gsavecrossword = true;
-    type(g, c.typed);
+    results::type(g, c.typed);
     PlayerWndData w;
     w.playwords[150] = QStringLiteral("stale");
 
