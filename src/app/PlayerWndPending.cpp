@@ -1,5 +1,5 @@
 // Placeholder bodies of the main window's calls into windows that later work builds:
-// the print options sheet and the printed puzzle, and the results window. Each caller
+// the results window. Each caller
 // already makes its checks and refusals; the owner of each window replaces its
 // placeholder here with the real call and deletes this note when none is left.
 #include "app/PlayerWnd.h"
@@ -8,6 +8,3 @@
 
 // ---- Printing and results ---------------------------------------------------------------
 
-// Until the print options sheet exists it answers as if cancelled, so nothing prints.
-void PlayerWnd::openPrintOptions() { theGlobals().ButtonPressed = QStringLiteral("Cancel"); }
-void PlayerWnd::PrintGPage() {}
