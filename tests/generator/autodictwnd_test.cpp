@@ -12,7 +12,10 @@
 #include "model/Globals.h"
 #include "solving/ui/ClueListBox.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -86,13 +89,25 @@ protected:
         return path;
     }
 
-    static void dropFiles(AutoDictWnd* w, const QStringList& paths)
+    // Drags the data onto the picture box and drops it there, as the window system
+    // does; returns whether the picture box accepted the drag.
+    static bool drop(AutoDictWnd* w, const QMimeData& mime)
+    {
+        const QPointF at(60, 60);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Canvas1(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Canvas1(), &dropped);
+        return true;
+    }
+    static bool dropFiles(AutoDictWnd* w, const QStringList& paths)
     {
         QMimeData mime;
         QList<QUrl> urls;
         for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
         mime.setUrls(urls);
-        w->Canvas1_DropObject(&mime);
+        return drop(w, mime);
     }
 
     QStringList boxes() const
@@ -323,7 +338,7 @@ TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
         fp.dialogs.messageAnswers = {c.answer};
         const QString path = pngFile();
         if (c.way == Way::Drop) {
-            dropFiles(w, {path, pngFile("second.png")});  // only the first is taken
+            EXPECT_TRUE(dropFiles(w, {path, pngFile("second.png")}));  // only the first is taken
         } else {
             fp.dialogs.openAnswers = {path};
             (c.way == Way::Graphic ? w->LoadGraphicBtn() : w->PhotosBtn())->click();
@@ -466,7 +481,7 @@ TEST_F(AutoDictWndTest, ABrokenOrHugePictureIsRefusedWithAMessage)
             fp.dialogs.openAnswers = {path};
             w->LoadGraphicBtn()->click();
         } else {
-            dropFiles(w, {path});
+            EXPECT_TRUE(dropFiles(w, {path}));
         }
         // One message naming the file, no stretch question, nothing changed.
         ASSERT_EQ(fp.dialogs.messages.size(), 1);
@@ -489,10 +504,22 @@ TEST_F(AutoDictWndTest, ABrokenOrHugePictureIsRefusedWithAMessage)
     fp.dialogs.clear();
     QMimeData picture;
     picture.setImageData(QImage(4, 4, QImage::Format_RGB32));
-    w->Canvas1_DropObject(&picture);
-    dropFiles(w, {writeFile("notes.txt", "CAT : A pet")});
+    EXPECT_TRUE(drop(w, picture));  // taken by the box, but there is no file to keep
+    EXPECT_FALSE(dropFiles(w, {writeFile("notes.txt", "CAT : A pet")}));
     EXPECT_TRUE(theGlobals().Clipart.isNull());
     EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+}
+
+TEST(PictureFileName, PictureKindsAreTakenByTheirNames)
+{
+    struct Case {
+        const char* name;
+        bool taken;
+    };
+    for (const Case c : {Case{"/p/a.jpg", true}, Case{"/p/B.JPG", true}, Case{"/p/c.jpeg", true},
+                         Case{"/p/d.Png", true}, Case{"/p/e.bmp", true}, Case{"/p/f.gif", false},
+                         Case{"/p/g.txt", false}, Case{"/p/jpg", false}, Case{"/p/h.png.txt", false}})
+        EXPECT_EQ(autocreate::isPictureFileName(c.name), c.taken) << c.name;
 }
 
 TEST_F(AutoDictWndTest, OpenDictionaryTitlesThisWindowWithTheChosenFile)

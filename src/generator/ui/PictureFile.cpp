@@ -47,6 +47,9 @@ QImage opaque(const QImage& image)
 
 bool isPictureFileName(const QString& path)
 {
+    static const QStringList suffixes{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"),
+                                      QStringLiteral("png"), QStringLiteral("bmp")};
+    if (suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) return true;
     static const QMimeDatabase db;
     const QString kind = db.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
     return kind == QLatin1String("image/jpeg") || kind == QLatin1String("image/png") ||

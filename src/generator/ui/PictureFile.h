@@ -20,7 +20,7 @@ namespace autocreate {
 inline constexpr qint64 kMaxPictureFileBytes = 48LL * 1024 * 1024;
 
 // True when the file's name marks a picture of a kind the picture box takes
-// ("image/jpeg", "image/png" or "image/bmp", decided by the name's extension).
+// ("image/jpeg", "image/png" or "image/bmp", decided by the name's extension, any case).
 bool isPictureFileName(const QString& path);
 
 struct PictureLoad {
