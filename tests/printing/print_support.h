@@ -100,3 +100,50 @@ protected:
 };
 
 }  // namespace printtest
+
+namespace printtest {
+
+// Places a word on the grid of g (lower-case answer), with its clue.
+inline void placeWord(Globals& g, const QString& answer, const QString& clue, int x, int y, int dir)
+{
+    const int w = ++g.totalwords;
+    g.list[w] = answer;
+    g.clist[w] = clue;
+    g.listx[w] = x;
+    g.listy[w] = y;
+    g.listd[w] = dir;
+    for (int k = 0; k < answer.size(); ++k) {
+        const int cx = dir == kAcross ? x + k : x;
+        const int cy = dir == kAcross ? y : y + k;
+        g.letter[cx][cy] = answer.mid(k, 1);
+    }
+}
+
+// A 25 x 20 grid with nothing placed yet.
+inline void emptyPuzzle(Globals& g)
+{
+    g.xzone = 25;
+    g.yzone = 20;
+    g.totalwords = 0;
+}
+
+// The words of a PDF with their boxes (pdftotext -bbox), in reading order.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+inline QList<PdfWord> pdfWords(const QString& pdf)
+{
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+}  // namespace printtest
