@@ -10,7 +10,7 @@
 //   src/app/PlayerWndMenus.cpp     menu bar, menu states, File and Help commands
 //   src/app/PlayerWndTools.cpp     toolbar and its tools, the unsaved-changes prompt
 //   src/app/PlayerWndLinks.cpp     calls into the document and grid-view code
-//   src/app/PlayerWndPending.cpp   placeholders for printing and results
+//   src/printing/ui/PlayerWndResults.cpp  the results window's opener
 //   src/generator/ui/PlayerWndAutoCreate.cpp  the auto-create window's opener
 //   src/solving/ui/PlayerWndSolving.cpp  clue lists, peeks, clock, letter case, speech
 //   src/printing/ui/PlayerWndPrinting.cpp  print options sheet, printed crossword, print routines
@@ -205,7 +205,7 @@ public:
     void init();
     void newfw();
 
-    // ---- Printing, results (placeholders in app/PlayerWndPending.cpp) and auto-create ----
+    // ---- Printing, results and auto-create (printing/ui, generator/ui) --------------------
     // Shows the print options sheet and returns when it has closed; the result is
     // in Globals::ButtonPressed ("Cancel" when cancelled).
     virtual void openPrintOptions();
@@ -217,7 +217,8 @@ public:
     void printcrossclues21(Page& page, Printer* printer);
     void WordlistPuzzle1(Page& page, Printer* printer);
     void Printborder2(Graphics& g, int pageNumber);
-    // Shows the results window (ReportWnd) and returns at once.
+    // Shows the results window (ReportWnd) and returns at once
+    // (printing/ui/PlayerWndResults.cpp).
     virtual void openResultsWindow();
     // Shows the auto-create window (AutoDictWnd) and returns at once.
     virtual void openAutoCreateWindow();

@@ -7,7 +7,6 @@
 #include "app/SelectAllField.h"
 #include "model/Globals.h"
 #include "platform/Platform.h"
-#include "printing/PrintedCrossword.h"
 #include "printing/ResultsReport.h"
 
 #include <QGroupBox>
@@ -25,9 +24,9 @@ QPointer<ReportWnd>& theInstance()
 }
 
 // The main window's continuation heading of the report's further pages.
-resultsreport::ContinuationHeading continuationHeading()
+resultsreport::ContinuationHeading continuationHeading(PlayerWnd* main)
 {
-    return [](Graphics& g, int pageNumber) { printing::Printborder2(theGlobals(), g, pageNumber); };
+    return [main](Graphics& g, int pageNumber) { main->Printborder2(g, pageNumber); };
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& r, const QString& text, Qt::Alignment align)
@@ -96,8 +95,11 @@ void ReportWnd::Layout()
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
     setSizeGripEnabled(false);
+    // The form is designed in points of 1/72 inch on a 96-dpi screen: 12-point text is
+    // 12 of those units high.
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(12);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(12 * 0.75);
     setFont(f);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -215,13 +217,13 @@ void ReportWnd::PrintBtn_Action()
 
 void ReportWnd::Printreport()
 {
-    resultsreport::print(theGlobals(), results(), int(reporttype), pagebottom, main_, continuationHeading(),
+    resultsreport::print(theGlobals(), results(), int(reporttype), pagebottom, main_, continuationHeading(main_),
                          main_->pageSetupDialog);
 }
 
 void ReportWnd::PrintReportClues(Graphics& g)
 {
-    resultsreport::drawReviewClues(g, results(), pagebottom, continuationHeading());
+    resultsreport::drawReviewClues(g, results(), pagebottom, continuationHeading(main_));
 }
 
 QString ReportWnd::mailFailedMessage() { return QStringLiteral("The results e-mail could not be started."); }
