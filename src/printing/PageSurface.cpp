@@ -120,12 +120,14 @@ QRectF PdfPrintBackend::printableRect() const { return options_.layout.paintRect
 bool PdfPrintBackend::pageSetupDialog(QObject*)
 {
     ++pageSetupDialogs;
+    if (options_.counters) ++options_.counters->pageSetupDialogs;
     return options_.confirmPageSetup;
 }
 
 std::unique_ptr<PageSurface> PdfPrintBackend::startWithDialog(QObject*)
 {
     ++printDialogs;
+    if (options_.counters) ++options_.counters->printDialogs;
     if (options_.cancelPrintDialog) return nullptr;
     return start();
 }

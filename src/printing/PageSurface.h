@@ -102,6 +102,13 @@ public:
         bool cancelPrintDialog = false;    // the print dialog answers Cancel
         bool confirmPageSetup = true;      // the page-setup dialog answers OK
         int cancelAfterPages = 0;          // > 0: the user cancels once that many sheets were begun
+        // Dialog counts that outlive the backend (a Printer owns its backend and goes
+        // with its report); shared by every backend made from these options.
+        struct Counters {
+            int printDialogs = 0;
+            int pageSetupDialogs = 0;
+        };
+        std::shared_ptr<Counters> counters;
     };
     explicit PdfPrintBackend(Options options);
     QString setupString() const override { return setup_; }

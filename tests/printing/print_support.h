@@ -55,6 +55,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("out.pdf"));
         options.path = path;
+        options.counters = counters;
         printing::setPrintBackendFactory([this] {
             auto backend = std::make_unique<printing::PdfPrintBackend>(options);
             last = backend.get();
@@ -94,7 +95,9 @@ protected:
     QTemporaryDir dir;
     QString path;
     printing::PdfPrintBackend::Options options;
-    printing::PdfPrintBackend* last = nullptr;
+    printing::PdfPrintBackend* last = nullptr;  // valid while its Printer lives
+    std::shared_ptr<printing::PdfPrintBackend::Options::Counters> counters =
+        std::make_shared<printing::PdfPrintBackend::Options::Counters>();
     Globals g;
     fake::RecordingWindow w;
 };
