@@ -198,4 +198,32 @@ TEST_F(ResultsWindow, PrintClosesThenPrintsTheChosenReport)
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(ResultsWindow, ReviewCluesGoOnUnderTheMainWindowsContinuationHeading)
+{
+    // A page so short that the second clue starts a new page.
+    const QString path = QDir(fakes.tempDir()).filePath(QStringLiteral("short.pdf"));
+    printing::setPrintBackendFactory([path] {
+        printing::PdfPrintBackend::Options o;
+        o.path = path;
+        o.layout = QPageLayout(QPageSize(QSizeF(612, 300), QPageSize::Point), QPageLayout::Portrait,
+                               QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+        return std::make_unique<printing::PdfPrintBackend>(o);
+    });
+    Globals& g = theGlobals();
+    g.settings = QStringLiteral("kept");
+    g.Puzzletitle = QStringLiteral("Animals");
+    g.instructions = QStringLiteral("Fill in the grid.");
+    ReportWnd* w = open();
+    w->ReportCluesCBox()->click();
+    w->PrintBtn()->click();
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].simplified().endsWith(QStringLiteral("Review Clues 1. Night bird (3)")));
+    EXPECT_EQ(pages[1].simplified(), QStringLiteral("Animals Fill in the grid. (Page 2) 2. Word of pity (2)"));
+}
+
 }  // namespace
