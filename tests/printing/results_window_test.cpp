@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -137,6 +139,15 @@ TEST_F(ResultsWindow, CancelClosesAndTheNextMarkBuildsAFreshWindow)
     EXPECT_NE(again, w);
     EXPECT_TRUE(again->NameEF()->text().isEmpty());
     EXPECT_EQ(again->CorrectEF()->text(), QStringLiteral("2"));
+
+    // Escape closes it the same way; the closed window goes away.
+    QPointer<ReportWnd> closing = again;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(again, &escape);
+    EXPECT_EQ(ReportWnd::existing(), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(fakes.urls.opened.isEmpty());
 }
 
 TEST_F(ResultsWindow, EmailHandsTheLinkToTheMailProgramAndCloses)
