@@ -60,6 +60,8 @@ Graphics::~Graphics()
 
 QPainter* Graphics::p() const { return surface_ ? surface_->painter() : nullptr; }
 
+QPainter* Graphics::drawing() const { return Suppressed ? nullptr : p(); }
+
 double Graphics::Width() const { return surface_ ? surface_->printableRect().width() : 0; }
 
 double Graphics::Height() const { return surface_ ? surface_->printableRect().height() : 0; }
@@ -91,7 +93,7 @@ QFont Graphics::currentFont() const
 
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
-    QPainter* painter = p();
+    QPainter* painter = drawing();
     if (!painter || text.isEmpty()) return;
     const QFont font = currentFont();
     painter->save();
@@ -146,7 +148,7 @@ QPen makePen(const QColor& colour, int penWidth, int penHeight)
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 {
-    QPainter* painter = p();
+    QPainter* painter = drawing();
     if (!painter) return;
     painter->save();
     painter->setOpacity(1.0 - Transparency / 100.0);
@@ -159,7 +161,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 
 void Graphics::DrawRect(double x, double y, double w, double h)
 {
-    QPainter* painter = p();
+    QPainter* painter = drawing();
     if (!painter || w <= 0 || h <= 0) return;
     painter->save();
     painter->setOpacity(1.0 - Transparency / 100.0);
@@ -174,7 +176,7 @@ void Graphics::DrawRect(double x, double y, double w, double h)
 
 void Graphics::FillRect(double x, double y, double w, double h)
 {
-    QPainter* painter = p();
+    QPainter* painter = drawing();
     if (!painter || w <= 0 || h <= 0) return;
     painter->save();
     painter->setOpacity(1.0 - Transparency / 100.0);
@@ -184,7 +186,7 @@ void Graphics::FillRect(double x, double y, double w, double h)
 
 void Graphics::DrawRoundRect(double x, double y, double w, double h, double ovalW, double ovalH)
 {
-    QPainter* painter = p();
+    QPainter* painter = drawing();
     if (!painter || w <= 0 || h <= 0) return;
     painter->save();
     painter->setOpacity(1.0 - Transparency / 100.0);
@@ -197,7 +199,7 @@ void Graphics::DrawRoundRect(double x, double y, double w, double h, double oval
 
 void Graphics::FillRoundRect(double x, double y, double w, double h, double ovalW, double ovalH)
 {
-    QPainter* painter = p();
+    QPainter* painter = drawing();
     if (!painter || w <= 0 || h <= 0) return;
     painter->save();
     painter->setOpacity(1.0 - Transparency / 100.0);
@@ -210,7 +212,7 @@ void Graphics::FillRoundRect(double x, double y, double w, double h, double oval
 void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, double h, double sx,
                            double sy, double sw, double sh)
 {
-    QPainter* painter = p();
+    QPainter* painter = drawing();
     if (!painter || picture.isNull() || w <= 0 || h <= 0) return;
     painter->save();
     painter->setOpacity(1.0 - Transparency / 100.0);
@@ -220,7 +222,7 @@ void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, 
 
 void Graphics::ClearRect(double x, double y, double w, double h)
 {
-    QPainter* painter = p();
+    QPainter* painter = drawing();
     if (!painter) return;
     painter->save();
     painter->setOpacity(1.0);

@@ -37,6 +37,9 @@ public:
     int PenWidth = 1;
     int PenHeight = 1;
     double Transparency = 0;     // percent, 0 opaque
+    // While true the drawing calls draw nothing; measuring still works. The page
+    // engine sets it for the pages before the range chosen in the print dialog.
+    bool Suppressed = false;
 
     // Printable area of the sheet, in points.
     double Width() const;
@@ -80,5 +83,6 @@ public:
 
 private:
     QPainter* p() const;
+    QPainter* drawing() const;  // p(), or nullptr while Suppressed
     std::unique_ptr<printing::PageSurface> surface_;
 };

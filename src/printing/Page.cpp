@@ -13,6 +13,7 @@ int itrunc(double v) { return int(std::trunc(v)); }
 Page::Page(std::unique_ptr<Graphics> graphics, int height, int width, Printer* printer, Globals& globals)
     : g(std::move(graphics)), mPrinter(printer), mHeight(height), mWidth(width), globals_(globals)
 {
+    if (g) g->Suppressed = mPageNum < g->FirstPage();
 }
 
 Page::~Page() { releaseGraphics(); }
@@ -139,6 +140,9 @@ void Page::NextPage()
     if (!g || !printing()) return;
     Erase();
     ++mPageNum;
+    // Pages before the chosen range are laid out but not drawn, so nothing of them
+    // reaches the sheet that the first chosen page is drawn on.
+    g->Suppressed = mPageNum < g->FirstPage();
     DrawHeaderAndFooter();
     CurrentLine = CurrentLineAcross = CurrentLineDown = BodyFirstLine() + 20;
 }

@@ -155,8 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PageRangeCase{"AllWithBorder", 1, 9999, true, 3, {"MARK-1", "MARK-3", "Page 1", "Page 3"}, {}},
         PageRangeCase{"AllWithoutBorder", 1, 9999, false, 3, {"MARK-1", "MARK-3"}, {"Page", "Notice"}},
-        PageRangeCase{"OnlyPageTwo", 2, 2, true, 1, {"MARK-2", "Page 2"}, {"MARK-3", "Page 3"}},
-        PageRangeCase{"FromPageTwo", 2, 9999, true, 2, {"MARK-2", "MARK-3", "Page 3"}, {}}),
+        PageRangeCase{"OnlyPageTwo", 2, 2, true, 1, {"MARK-2", "Page 2"}, {"MARK-1", "Page 1", "MARK-3", "Page 3"}},
+        PageRangeCase{"FromPageTwo", 2, 9999, true, 2, {"MARK-2", "MARK-3", "Page 3"}, {"MARK-1", "Page 1"}},
+        PageRangeCase{"OnlyPageOne", 1, 1, false, 1, {"MARK-1"}, {"MARK-2", "MARK-3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A report that records its events.
