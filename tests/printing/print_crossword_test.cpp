@@ -33,3 +33,21 @@ TEST_F(PrintedCrossword, SamplePrintsTitleInstructionsGridAndBothClueColumns)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintedCrossword, PictureSamplePrintsItsFadedPictureUnderTheGrid)
+{
+    load(samplePath(QStringLiteral("Solar System Picture.zdptext")));
+    ASSERT_EQ(g.newbmp, 1);
+    ASSERT_FALSE(g.Clipart.isNull());
+    g.printclues = true;
+    g.blackouts = 1;
+    g.phints = 2;
+    printCrossword();
+    EXPECT_TRUE(text().contains(QStringLiteral("Across Clues")));
+    const QString images = printtest::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    EXPECT_GE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << images.toStdString();
+}
+
+}  // namespace
