@@ -159,6 +159,19 @@ TEST_F(ClueColumns, CancelledJobEndsTheClueFlow)
     EXPECT_LE(pages(), 2);
 }
 
+TEST_F(ClueColumns, ClueFlowEndsQuietlyAfterTheChosenLastPage)
+{
+    options.lastPage = 1;
+    emptyPuzzle(g);
+    for (int y = 1; y <= 20; ++y)
+        for (int x = 1; x <= 21; x += 5) placeWord(g, QStringLiteral("abcd"), QStringLiteral("Clue %1 that wraps onto a second line of the column").arg(g.totalwords + 1), x, y, kAcross);
+    printAll();
+    EXPECT_EQ(pages(), 1);
+    const QString t = text();
+    EXPECT_TRUE(t.contains(QStringLiteral("Clue 1 ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Clue 100 ")));
+}
+
 TEST_F(ClueColumns, WithoutCluePrintingThePageHoldsTitleInstructionsAndGridOnly)
 {
     emptyPuzzle(g);
