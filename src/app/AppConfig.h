@@ -2,7 +2,7 @@
 // Configuration values of this build: the publisher's identity and addresses and the
 // texts of the About window. The defaults are neutral; a distributor sets them when
 // configuring the build (cmake -DZZP_PUBLISHER_ID=com.example -DZZP_HOME_PAGE=...;
-// see resources/desktop/CMakeLists.txt), which defines the macros below.
+// see the top-level CMakeLists.txt), which defines the macros below.
 
 #include <QString>
 

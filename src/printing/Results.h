@@ -13,7 +13,7 @@
 
 // The recipient of the results e-mail, fixed at build time.
 #ifndef ZZP_RESULTS_RECIPIENT
-#define ZZP_RESULTS_RECIPIENT "results@zuzedavev.example"
+#define ZZP_RESULTS_RECIPIENT "results@example.org"
 #endif
 
 struct MarkResult {
