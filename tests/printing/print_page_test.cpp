@@ -5,6 +5,8 @@
 
 #include "printing/Page.h"
 
+#include <functional>
+
 using printtest::PdfPrinting;
 
 namespace {
@@ -104,6 +106,40 @@ TEST_F(PageEngine, CrosswordColumnsAndTheirTextAreas)
     page->RemoveColumn(2);
     EXPECT_EQ(page->ColumnCount(), 3);
     EXPECT_EQ(page->Columns[2].Width, 28);
+}
+
+TEST_F(PageEngine, AlignedTextsStartWhereTheirAlignmentPutsThem)
+{
+    start();
+    addCrosswordColumns();
+    page->Columns[1].Alignment = 2;
+    page->CurrentLine = page->CurrentLineAcross = page->CurrentLineDown = 200;
+    Graphics& gr = *page->g;
+    const auto width = [&](const char* s) { return gr.StringWidth(QLatin1String(s)); };
+    const struct {
+        const char* text;
+        std::function<void(const QString&)> draw;
+        double x;  // on the printer graphics
+    } cases[] = {
+        {"LEFTMOST", [&](const QString& t) { page->DrawLeft(t); }, 3},
+        {"CENTRED", [&](const QString& t) { page->DrawCenter(t); }, 568 / 2 - int(width("CENTRED")) / 2},
+        {"RIGHTMOST", [&](const QString& t) { page->DrawRight(t); }, std::trunc(571 - width("RIGHTMOST") - 2)},
+        {"12)", [&](const QString& t) { page->DrawColumn(1, t); }, std::trunc(39 - width("12)") - 2)},
+        {"CLUE", [&](const QString& t) { page->DrawColumn(2, t); }, 46},
+    };
+    for (const auto& c : cases) {
+        c.draw(QLatin1String(c.text));
+        page->CurrentLine += 20;
+        page->CurrentLineAcross += 20;
+    }
+    const double offset = printer->LeftOffset();
+    finish();
+    const auto words = printtest::pdfWords(path);
+    for (const auto& c : cases) {
+        const auto it = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == QLatin1String(c.text); });
+        ASSERT_NE(it, words.end()) << c.text;
+        EXPECT_NEAR(it->xMin, offset + c.x, 0.6) << c.text;
+    }
 }
 
 TEST_F(PageEngine, EmptyInstructionsLeaveTheLine)
