@@ -6,6 +6,7 @@
 #include "printing/Printer.h"
 #include "texts/AppTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace resultsreport {
@@ -25,7 +26,9 @@ QString number(qint64 n) { return QString::number(n); }
 
 }  // namespace
 
-int scoreLeft(double width) { return int(std::trunc(40 + (width - 520) / 2)); }
+int scoreLeft(double width) { return std::max(40, int(std::trunc(40 + (width - 520) / 2))); }
+
+int clueWrapWidth(double width) { return std::clamp(int(std::trunc(width)) - scoreLeft(width) - 20, 1, 480); }
 
 void drawFirstPage(Graphics& g, const Globals& globals, const MarkResult& r)
 {
@@ -68,6 +71,7 @@ void drawFirstPage(Graphics& g, const Globals& globals, const MarkResult& r)
 void drawReviewClues(Graphics& g, const MarkResult& r, qint64& pagebottom, const ContinuationHeading& heading)
 {
     const int x = scoreLeft(g.Width());
+    const int wrap = clueWrapWidth(g.Width());
     g.TextFont = kFont;
     g.TextSize = 14;
     g.ForeColor = Qt::black;
@@ -81,8 +85,8 @@ void drawReviewClues(Graphics& g, const MarkResult& r, qint64& pagebottom, const
     for (qint64 i = 1; i <= r.icnt && i < r.reviewclues.size(); ++i) {
         const QString& clue = r.reviewclues[i];
         g.DrawString(number(i) + QStringLiteral(". "), x - 20, y);
-        g.DrawString(clue, x, y, 480);
-        y = qint64(std::trunc(y + g.StringHeight(clue, 480) + 2));
+        g.DrawString(clue, x, y, wrap);
+        y = qint64(std::trunc(y + g.StringHeight(clue, wrap) + 2));
         pagebottom = qint64(std::trunc(g.Height() - 20));
         if (pagebottom < y) {
             // A refused sheet (the job was cancelled) ends the report.

@@ -22,8 +22,11 @@ using ContinuationHeading = std::function<void(Graphics& g, int pageNumber)>;
 using PageSetupDialog = std::function<bool(QString& setup)>;
 
 // The left edge of the score lines: 40 points inside a 520-point block centred on a
-// page `width` wide.
+// page `width` wide. On a page narrower than that block it stays 40 points in, so that
+// the review clues' numbers (20 points further left) stay on the paper.
 int scoreLeft(double width);
+// The width the review clues wrap to: 480 points, less on a page too narrow for it.
+int clueWrapWidth(double width);
 
 // The first page, on the sheet the graphics shows.
 void drawFirstPage(Graphics& g, const Globals& globals, const MarkResult& r);

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -275,3 +277,25 @@ TEST_F(ResultsReport, PageSetupIsAskedOnceAndCancelledPrintDialogPrintsNothing)
 }
 
 }  // namespace
+
+TEST_F(ResultsReport, NarrowPaperKeepsEveryLineOnThePage)
+{
+    // A5 is narrower than the 520-point block the score lines are centred in.
+    options.layout = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                                 QPageLayout::Point);
+    setReviewClues(12, QStringLiteral("A rather long review clue number %1 that needs wrapping on narrow paper (7)"));
+    print(2);
+    const double paperWidth = QPageSize(QPageSize::A5).sizePoints().width();
+    const QString boxes = pdfText(path, true);
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_GE(m.captured(1).toDouble(), 18 - 0.5);
+        EXPECT_LE(m.captured(2).toDouble(), paperWidth - 18 + 0.5);
+        ++words;
+    }
+    EXPECT_GT(words, 100);
+    EXPECT_EQ(resultsreport::scoreLeft(612 - 36), int(40 + (612 - 36 - 520) / 2));
+    EXPECT_EQ(resultsreport::clueWrapWidth(612 - 36), 480);
+}
