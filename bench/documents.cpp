@@ -1,9 +1,9 @@
 // Reading (with validation) and writing a full player document: a 25 x 20 grid with a
 // letter and a player letter in every cell, 200 placed words with clues, 200 input words
 // and entries; without a picture, and with a picture tail of about 200 KB.
+#include "BenchMain.h"
 #include "model/DocumentFormat.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QRandomGenerator>
@@ -125,12 +125,4 @@ BENCHMARK(WriteToDisk)->Arg(0)->Arg(1)->ArgName("picture")->Unit(benchmark::kMic
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -2,9 +2,9 @@
 // canvas, at pixel ratio 1 and 2 (target: 2 ms each, so typing never waits for the
 // grid); the same with the puzzle's picture behind it, and the empty grid.
 
+#include "BenchMain.h"
 #include "gridview/GridRenderer.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -65,13 +65,4 @@ BENCHMARK(BM_RenderEmptyGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -2,13 +2,13 @@
 // two-line clues over several pages, border, header and footer on, with and without its picture (target: 250 ms, so the
 // print dialog's OK is followed at once by the job).
 
+#include "BenchMain.h"
 #include "model/Globals.h"
 #include "model/PlayerWndData.h"
 #include "printing/Page.h"
 #include "printing/PageSurface.h"
 #include "printing/PrintedCrossword.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -79,13 +79,4 @@ BENCHMARK(BM_PrintCrossword100CluesPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
