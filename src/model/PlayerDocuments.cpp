@@ -225,6 +225,28 @@ bool SavePZD(Globals& g, PlayerWindow& w)
     });
 }
 
+namespace {
+
+// The common end of the two routines that always ask for a file: write the chosen file
+// (none when the dialog was cancelled), then redraw and put the arrow back.
+bool writeChosenFile(Globals& g, PlayerWindow& w, const QString& target)
+{
+    bool saved = false;
+    if (!target.isEmpty()) {
+        if (!writeStep(g, w, target)) {
+            showSavingError();
+            return false;
+        }
+        g.gsavecrossword = true;
+        saved = true;
+    }
+    w.invalidateCanvas();
+    platform::cursor().setArrow();
+    return saved;
+}
+
+}  // namespace
+
 bool SavePZD1(Globals& g, PlayerWindow& w)
 {
     return guardedSave([&] {
@@ -232,18 +254,7 @@ bool SavePZD1(Globals& g, PlayerWindow& w)
         spec.title = AppTexts::kTitleSaveAs();
         const QString target = platform::dialogs().saveFile(spec);
         platform::cursor().setWait();
-        bool saved = false;
-        if (!target.isEmpty()) {
-            if (!writeStep(g, w, target)) {
-                showSavingError();
-                return false;
-            }
-            g.gsavecrossword = true;
-            saved = true;
-        }
-        w.invalidateCanvas();
-        platform::cursor().setArrow();
-        return saved;
+        return writeChosenFile(g, w, target);
     });
 }
 
@@ -256,18 +267,7 @@ bool SaveAsPZD(Globals& g, PlayerWindow& w)
         spec.cancelCaption = fixed(text::kCancel);
         spec.modality = platform::Modality::Application;
         const QString target = platform::dialogs().saveFile(spec);
-        bool saved = false;
-        if (!target.isEmpty()) {
-            if (!writeStep(g, w, target)) {
-                showSavingError();
-                return false;
-            }
-            g.gsavecrossword = true;
-            saved = true;
-        }
-        w.invalidateCanvas();
-        platform::cursor().setArrow();
-        return saved;
+        return writeChosenFile(g, w, target);
     });
 }
 
