@@ -15,17 +15,17 @@ PlayerWnd::PromptOutcome PlayerWnd::askToSaveChanges()
 {
     Globals& g = theGlobals();
     if (g.gsavecrossword) return PromptOutcome::Proceed;
-    platform::MessageSpec spec;
-    spec.message = App::kSaveMsg3();
-    spec.explanation = App::kSaveMsg4();
-    spec.actionCaption = App::kSave1();
-    spec.cancelCaption = App::kCancel();
-    spec.alternateCaption = App::kSaveDont();
-    spec.showCancel = true;
-    spec.showAlternate = true;
-    spec.icon = platform::Icon::Caution;
-    spec.modality = platform::Modality::Sheet;
-    switch (platform::dialogs().message(spec)) {
+    platform::MessageSpec request;
+    request.message = App::kSaveMsg3();
+    request.explanation = App::kSaveMsg4();
+    request.actionCaption = App::kSave1();
+    request.cancelCaption = App::kCancel();
+    request.alternateCaption = App::kSaveDont();
+    request.showCancel = true;
+    request.showAlternate = true;
+    request.icon = platform::Icon::Caution;
+    request.modality = platform::Modality::Sheet;
+    switch (platform::dialogs().message(request)) {
     case platform::MsgButton::Action: {
         if (g.gsavecrossword) return PromptOutcome::SavedMeanwhile;
         const bool playerDocument = g.currentfile.right(8).toUpper() == QLatin1String(".ZDPTEXT");
@@ -45,16 +45,16 @@ PlayerWnd::PromptOutcome PlayerWnd::askToSaveChanges()
 
 bool PlayerWnd::AreYouSure(const QString& message, const QString& explanation)
 {
-    platform::MessageSpec spec;
-    spec.message = message;
-    spec.explanation = explanation;
-    spec.actionCaption = QStringLiteral("&Ok");
-    spec.cancelCaption = QStringLiteral("Cancel");
-    spec.showCancel = true;
-    spec.icon = platform::Icon::None;
-    spec.modality = platform::Modality::Sheet;
+    platform::MessageSpec request;
+    request.message = message;
+    request.explanation = explanation;
+    request.actionCaption = QStringLiteral("&Ok");
+    request.cancelCaption = QStringLiteral("Cancel");
+    request.showCancel = true;
+    request.icon = platform::Icon::None;
+    request.modality = platform::Modality::Sheet;
     // Only an explicit "&Ok" confirms.
-    return platform::dialogs().message(spec) != platform::MsgButton::Action;
+    return platform::dialogs().message(request) != platform::MsgButton::Action;
 }
 
 void PlayerWnd::noPuzzleMessage()

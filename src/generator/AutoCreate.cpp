@@ -105,13 +105,13 @@ QString openCustomDictionary(Globals& g)
         g.showprompt = 1;
         Globals::MessageOk(AppTexts::kDictionarySearchTitle(), AppTexts::kDictionaryPrompt2(), QString());
     }
-    platform::OpenFileSpec spec;
-    spec.initialDir = platform::paths().documentsDir();
-    spec.prompt = AppTexts::kDialogDictionary();
-    spec.title = AppTexts::kOpenDictBtn();
-    spec.filters = {textFiles};
-    spec.modality = platform::Modality::Application;
-    const QString path = platform::dialogs().openFile(spec);
+    platform::OpenFileSpec request;
+    request.initialDir = platform::paths().documentsDir();
+    request.prompt = AppTexts::kDialogDictionary();
+    request.title = AppTexts::kOpenDictBtn();
+    request.filters = {textFiles};
+    request.modality = platform::Modality::Application;
+    const QString path = platform::dialogs().openFile(request);
     platform::cursor().setWait();
     if (path.isEmpty()) {
         platform::cursor().setArrow();

@@ -9,49 +9,49 @@ namespace {
 
 platform::MessageSpec noteBox(const QString& message, const QString& explanation)
 {
-    platform::MessageSpec spec;
-    spec.message = message;
-    spec.explanation = explanation;
-    spec.icon = platform::Icon::Note;
-    spec.modality = platform::Modality::Application;
-    return spec;
+    platform::MessageSpec request;
+    request.message = message;
+    request.explanation = explanation;
+    request.icon = platform::Icon::Note;
+    request.modality = platform::Modality::Application;
+    return request;
 }
 
 }  // namespace
 
 void MessageOk(const QString& message, const QString& explanation, const QString& extra)
 {
-    platform::MessageSpec spec = noteBox(message, explanation);
-    spec.actionCaption = AppTexts::kManualOK();
-    if (!extra.isEmpty()) spec.cancelCaption = AppTexts::kCancel();  // captioned, never shown
-    spec.showCancel = false;
-    platform::dialogs().message(spec);
+    platform::MessageSpec request = noteBox(message, explanation);
+    request.actionCaption = AppTexts::kManualOK();
+    if (!extra.isEmpty()) request.cancelCaption = AppTexts::kCancel();  // captioned, never shown
+    request.showCancel = false;
+    platform::dialogs().message(request);
 }
 
 void MessageOkCancel(const QString& message, const QString& explanation, const QString& cancelSwitch)
 {
-    platform::MessageSpec spec = noteBox(message, explanation);
-    spec.actionCaption = AppTexts::kManualOK();
+    platform::MessageSpec request = noteBox(message, explanation);
+    request.actionCaption = AppTexts::kManualOK();
     if (!cancelSwitch.isEmpty()) {
-        spec.cancelCaption = AppTexts::kCancel();
-        spec.showCancel = true;
+        request.cancelCaption = AppTexts::kCancel();
+        request.showCancel = true;
     }
-    platform::dialogs().message(spec);
+    platform::dialogs().message(request);
 }
 
 int MessageSelect(const QString& message, const QString& explanation, const QString& cancelSwitch,
                   const QString& actionCaption, const QString& cancelCaption,
                   const QString& alternateCaption)
 {
-    platform::MessageSpec spec = noteBox(message, explanation);
-    spec.actionCaption = actionCaption;
+    platform::MessageSpec request = noteBox(message, explanation);
+    request.actionCaption = actionCaption;
     if (!cancelSwitch.isEmpty()) {
-        spec.cancelCaption = cancelCaption;
-        spec.showCancel = true;
+        request.cancelCaption = cancelCaption;
+        request.showCancel = true;
     }
-    spec.alternateCaption = alternateCaption;
-    spec.showAlternate = true;
-    switch (platform::dialogs().message(spec)) {
+    request.alternateCaption = alternateCaption;
+    request.showAlternate = true;
+    switch (platform::dialogs().message(request)) {
     case platform::MsgButton::Action: return 1;
     case platform::MsgButton::Cancel: return 2;
     case platform::MsgButton::Alternate: return 3;

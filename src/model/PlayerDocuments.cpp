@@ -130,13 +130,13 @@ void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader r
 
 platform::SaveFileSpec saveSpec(const Globals& g, const QString& suggested)
 {
-    platform::SaveFileSpec spec;
-    spec.initialDir = dialogFolder(g);
-    spec.prompt = AppTexts::kDialogSave();
-    spec.suggestedName = suggested;
-    spec.filters = {ZDPFileTypes::ZuzedavevPlayerFile()};
-    spec.modality = platform::Modality::Sheet;
-    return spec;
+    platform::SaveFileSpec request;
+    request.initialDir = dialogFolder(g);
+    request.prompt = AppTexts::kDialogSave();
+    request.suggestedName = suggested;
+    request.filters = {ZDPFileTypes::ZuzedavevPlayerFile()};
+    request.modality = platform::Modality::Sheet;
+    return request;
 }
 
 // Writes the player document to `path`; on success the document's name, folder, file
@@ -172,13 +172,13 @@ bool guardedSave(F&& body)
 
 void LoadFW(Globals& g, PlayerWindow& w)
 {
-    platform::OpenFileSpec spec;
-    spec.initialDir = dialogFolder(g);
-    spec.prompt = AppTexts::kDialogOpen();
-    spec.title = AppTexts::kTitleOpen();
-    spec.filters = {ZDPFileTypes::ZuzedavevPlayerFile(), ZDPFileTypes::Zuzedavevs()};
-    spec.modality = platform::Modality::Sheet;
-    const QString path = platform::dialogs().openFile(spec);
+    platform::OpenFileSpec request;
+    request.initialDir = dialogFolder(g);
+    request.prompt = AppTexts::kDialogOpen();
+    request.title = AppTexts::kTitleOpen();
+    request.filters = {ZDPFileTypes::ZuzedavevPlayerFile(), ZDPFileTypes::Zuzedavevs()};
+    request.modality = platform::Modality::Sheet;
+    const QString path = platform::dialogs().openFile(request);
     if (path.isEmpty()) return;
     if (endsWithUpper(QFileInfo(path).fileName(), ".ZDPTEXT")) {
         LoadFW1(g, w, path);
@@ -250,9 +250,9 @@ bool writeChosenFile(Globals& g, PlayerWindow& w, const QString& target)
 bool SavePZD1(Globals& g, PlayerWindow& w)
 {
     return guardedSave([&] {
-        platform::SaveFileSpec spec = saveSpec(g, suggestedNameSavePZD1(g.currentfile));
-        spec.title = AppTexts::kTitleSaveAs();
-        const QString target = platform::dialogs().saveFile(spec);
+        platform::SaveFileSpec request = saveSpec(g, suggestedNameSavePZD1(g.currentfile));
+        request.title = AppTexts::kTitleSaveAs();
+        const QString target = platform::dialogs().saveFile(request);
         platform::cursor().setWait();
         return writeChosenFile(g, w, target);
     });
@@ -261,12 +261,12 @@ bool SavePZD1(Globals& g, PlayerWindow& w)
 bool SaveAsPZD(Globals& g, PlayerWindow& w)
 {
     return guardedSave([&] {
-        platform::SaveFileSpec spec = saveSpec(g, suggestedNameSaveAsPZD(g.currentfile));
-        spec.title = fixed(text::kSaveAsTitle);
-        spec.actionCaption = fixed(text::kSaveIt);
-        spec.cancelCaption = fixed(text::kCancel);
-        spec.modality = platform::Modality::Application;
-        const QString target = platform::dialogs().saveFile(spec);
+        platform::SaveFileSpec request = saveSpec(g, suggestedNameSaveAsPZD(g.currentfile));
+        request.title = fixed(text::kSaveAsTitle);
+        request.actionCaption = fixed(text::kSaveIt);
+        request.cancelCaption = fixed(text::kCancel);
+        request.modality = platform::Modality::Application;
+        const QString target = platform::dialogs().saveFile(request);
         return writeChosenFile(g, w, target);
     });
 }

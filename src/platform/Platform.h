@@ -75,14 +75,14 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A message box; returns the button that closed it.
-    virtual MsgButton message(const MessageSpec& spec) = 0;
+    virtual MsgButton message(const MessageSpec& request) = 0;
     // The platform's simplest box: one text, one OK button, application-modal.
     virtual void simpleMessage(const QString& text) = 0;
     // File dialogs return the chosen path, or "" when cancelled.
-    virtual QString openFile(const OpenFileSpec& spec) = 0;
-    virtual QString saveFile(const SaveFileSpec& spec) = 0;
+    virtual QString openFile(const OpenFileSpec& request) = 0;
+    virtual QString saveFile(const SaveFileSpec& request) = 0;
     // A text entry; returns false when cancelled.
-    virtual bool textInput(const TextInputSpec& spec, QString& text) = 0;
+    virtual bool textInput(const TextInputSpec& request, QString& text) = 0;
 };
 
 // ---- Other services ------------------------------------------------------------

@@ -150,12 +150,12 @@ TEST_F(AutoCreate, OpenDictionaryShowsTheFormatNoteOnceThenTheDialog)
     ASSERT_EQ(fp.dialogs.messages.size(), 1);
     EXPECT_EQ(messageTexts()[0], "Dictionary Search Options | Dictionary format is WORD : CLUE");
     ASSERT_EQ(fp.dialogs.openSpecs.size(), 1);
-    const platform::OpenFileSpec& spec = fp.dialogs.openSpecs[0];
-    EXPECT_EQ(spec.initialDir, fp.paths.docs);
-    EXPECT_EQ(spec.prompt, "Open a Dictionary to create your Worldlist.");
-    EXPECT_EQ(spec.title, "Open Dictionary");
-    ASSERT_EQ(spec.filters.size(), 1);
-    EXPECT_EQ(spec.filters[0].extensions, (QStringList{"txt", "text"}));
+    const platform::OpenFileSpec& request = fp.dialogs.openSpecs[0];
+    EXPECT_EQ(request.initialDir, fp.paths.docs);
+    EXPECT_EQ(request.prompt, "Open a Dictionary to create your Worldlist.");
+    EXPECT_EQ(request.title, "Open Dictionary");
+    ASSERT_EQ(request.filters.size(), 1);
+    EXPECT_EQ(request.filters[0].extensions, (QStringList{"txt", "text"}));
     EXPECT_EQ(fp.cursor.calls, (QStringList{"wait", "arrow"}));
 
     EXPECT_EQ(generator::openCustomDictionary(*g), QDir::toNativeSeparators(file));

@@ -368,13 +368,13 @@ TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
         EXPECT_LT(qGreen(shown.pixel(shown.width() - 3, shown.height() / 2)), 60);
 
         if (c.way == Way::Graphic) {
-            const platform::OpenFileSpec& spec = fp.dialogs.openSpecs[0];
-            EXPECT_EQ(spec.initialDir, fp.paths.docs);
-            EXPECT_EQ(spec.prompt, "Open a Graphic File, JPEG, PNG");
-            EXPECT_EQ(spec.title, "Add Graphic");
-            ASSERT_EQ(spec.filters.size(), 2);
-            EXPECT_EQ(spec.filters[0].extensions, (QStringList{"jpg", "jpeg"}));
-            EXPECT_EQ(spec.filters[1].extensions, QStringList{"png"});
+            const platform::OpenFileSpec& request = fp.dialogs.openSpecs[0];
+            EXPECT_EQ(request.initialDir, fp.paths.docs);
+            EXPECT_EQ(request.prompt, "Open a Graphic File, JPEG, PNG");
+            EXPECT_EQ(request.title, "Add Graphic");
+            ASSERT_EQ(request.filters.size(), 2);
+            EXPECT_EQ(request.filters[0].extensions, (QStringList{"jpg", "jpeg"}));
+            EXPECT_EQ(request.filters[1].extensions, QStringList{"png"});
             EXPECT_EQ(g.currentgdir, path);
             EXPECT_EQ(g.applyshape, 0);
             EXPECT_EQ(g.grid[3][4], 0);
@@ -391,10 +391,10 @@ TEST_F(AutoDictWndTest, StretchQuestionAnswersKeepThePicture)
             EXPECT_EQ(fp.dialogs.openSpecs.size(), 1);
         } else {
             if (c.way == Way::Photos) {
-                const platform::OpenFileSpec& spec = fp.dialogs.openSpecs[0];
-                EXPECT_EQ(spec.initialDir, fp.paths.pictures);
-                ASSERT_EQ(spec.filters.size(), 3);
-                EXPECT_EQ(spec.filters[2].extensions, QStringList{"bmp"});
+                const platform::OpenFileSpec& request = fp.dialogs.openSpecs[0];
+                EXPECT_EQ(request.initialDir, fp.paths.pictures);
+                ASSERT_EQ(request.filters.size(), 3);
+                EXPECT_EQ(request.filters[2].extensions, QStringList{"bmp"});
             }
             EXPECT_EQ(g.applyshape, 1);
             EXPECT_EQ(g.grid[3][4], 2);

@@ -90,16 +90,16 @@ TEST_F(DocumentRoutines, OpenDialogAsksForBothDocumentTypes)
 {
     documents::LoadFW(*g, w);  // cancelled
     ASSERT_EQ(fp.dialogs.openSpecs.size(), 1);
-    const platform::OpenFileSpec& spec = fp.dialogs.openSpecs[0];
-    EXPECT_EQ(spec.prompt, QStringLiteral("Open Zuzedavev Zandor Puzzle"));
-    EXPECT_EQ(spec.title, QStringLiteral("Open Puzzle"));
-    EXPECT_EQ(spec.initialDir, fp.paths.docs);
-    EXPECT_EQ(spec.modality, platform::Modality::Sheet);
-    ASSERT_EQ(spec.filters.size(), 2);
-    EXPECT_EQ(spec.filters[0].displayName, QStringLiteral("Rudozeziz Ozezoz Ivov"));
-    EXPECT_EQ(spec.filters[0].extensions, (QStringList{"zdptext", "zdp"}));
-    EXPECT_EQ(spec.filters[1].displayName, QStringLiteral("Zuzedavev Zandor File"));
-    EXPECT_EQ(spec.filters[1].extensions, (QStringList{"zdqtext", "zd5", "zdq", "zd6"}));
+    const platform::OpenFileSpec& request = fp.dialogs.openSpecs[0];
+    EXPECT_EQ(request.prompt, QStringLiteral("Open Zuzedavev Zandor Puzzle"));
+    EXPECT_EQ(request.title, QStringLiteral("Open Puzzle"));
+    EXPECT_EQ(request.initialDir, fp.paths.docs);
+    EXPECT_EQ(request.modality, platform::Modality::Sheet);
+    ASSERT_EQ(request.filters.size(), 2);
+    EXPECT_EQ(request.filters[0].displayName, QStringLiteral("Rudozeziz Ozezoz Ivov"));
+    EXPECT_EQ(request.filters[0].extensions, (QStringList{"zdptext", "zdp"}));
+    EXPECT_EQ(request.filters[1].displayName, QStringLiteral("Zuzedavev Zandor File"));
+    EXPECT_EQ(request.filters[1].extensions, (QStringList{"zdqtext", "zd5", "zdq", "zd6"}));
     EXPECT_TRUE(w.calls.isEmpty());
     EXPECT_TRUE(g->currentfile.isEmpty());
 

@@ -10,10 +10,10 @@ TEST(PlatformServices, FakesReplaceAndRestoreTheInstalledSet)
     {
         fake::Platform fp;
         fp.dialogs.messageAnswers.push_back(platform::MsgButton::Alternate);
-        platform::MessageSpec spec;
-        spec.message = QStringLiteral("m");
-        EXPECT_EQ(platform::dialogs().message(spec), platform::MsgButton::Alternate);
-        EXPECT_EQ(platform::dialogs().message(spec), platform::MsgButton::Action);
+        platform::MessageSpec request;
+        request.message = QStringLiteral("m");
+        EXPECT_EQ(platform::dialogs().message(request), platform::MsgButton::Alternate);
+        EXPECT_EQ(platform::dialogs().message(request), platform::MsgButton::Action);
         ASSERT_EQ(fp.dialogs.messages.size(), 2);
         EXPECT_EQ(fp.dialogs.messages[0].message, QStringLiteral("m"));
         platform::speech().say(QStringLiteral("hello"));

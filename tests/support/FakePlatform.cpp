@@ -7,9 +7,9 @@
 
 namespace fake {
 
-platform::MsgButton Dialogs::message(const platform::MessageSpec& spec)
+platform::MsgButton Dialogs::message(const platform::MessageSpec& request)
 {
-    messages << spec;
+    messages << request;
     if (messageAnswers.empty()) return defaultMessageAnswer;
     platform::MsgButton b = messageAnswers.front();
     messageAnswers.pop_front();
@@ -18,27 +18,27 @@ platform::MsgButton Dialogs::message(const platform::MessageSpec& spec)
 
 void Dialogs::simpleMessage(const QString& text) { simpleMessages << text; }
 
-QString Dialogs::openFile(const platform::OpenFileSpec& spec)
+QString Dialogs::openFile(const platform::OpenFileSpec& request)
 {
-    openSpecs << spec;
+    openSpecs << request;
     if (openAnswers.empty()) return {};
     QString s = openAnswers.front();
     openAnswers.pop_front();
     return s;
 }
 
-QString Dialogs::saveFile(const platform::SaveFileSpec& spec)
+QString Dialogs::saveFile(const platform::SaveFileSpec& request)
 {
-    saveSpecs << spec;
+    saveSpecs << request;
     if (saveAnswers.empty()) return {};
     QString s = saveAnswers.front();
     saveAnswers.pop_front();
     return s;
 }
 
-bool Dialogs::textInput(const platform::TextInputSpec& spec, QString& text)
+bool Dialogs::textInput(const platform::TextInputSpec& request, QString& text)
 {
-    textSpecs << spec;
+    textSpecs << request;
     if (textAnswers.empty()) return false;
     auto [ok, value] = textAnswers.front();
     textAnswers.pop_front();

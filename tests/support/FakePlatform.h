@@ -30,11 +30,11 @@ struct Dialogs final : platform::Dialogs {
     std::deque<std::pair<bool, QString>> textAnswers;
     platform::MsgButton defaultMessageAnswer = platform::MsgButton::Action;
 
-    platform::MsgButton message(const platform::MessageSpec& spec) override;
+    platform::MsgButton message(const platform::MessageSpec& request) override;
     void simpleMessage(const QString& text) override;
-    QString openFile(const platform::OpenFileSpec& spec) override;
-    QString saveFile(const platform::SaveFileSpec& spec) override;
-    bool textInput(const platform::TextInputSpec& spec, QString& text) override;
+    QString openFile(const platform::OpenFileSpec& request) override;
+    QString saveFile(const platform::SaveFileSpec& request) override;
+    bool textInput(const platform::TextInputSpec& request, QString& text) override;
 
     void clear();
 };

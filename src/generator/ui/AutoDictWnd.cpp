@@ -445,13 +445,13 @@ void AutoDictWnd::LoadGraphicBtn_Action()
     }
     loadpic = 1;
 
-    platform::OpenFileSpec spec;
-    spec.initialDir = g.currentgdir.isEmpty() ? platform::paths().documentsDir() : g.currentdir;
-    spec.prompt = App::kDialogGraphic();
-    spec.title = App::kOptionsAddGraphic();
-    spec.filters = {jpegFiles(), pngFiles()};
-    spec.modality = platform::Modality::Application;
-    const QString path = platform::dialogs().openFile(spec);
+    platform::OpenFileSpec request;
+    request.initialDir = g.currentgdir.isEmpty() ? platform::paths().documentsDir() : g.currentdir;
+    request.prompt = App::kDialogGraphic();
+    request.title = App::kOptionsAddGraphic();
+    request.filters = {jpegFiles(), pngFiles()};
+    request.modality = platform::Modality::Application;
+    const QString path = platform::dialogs().openFile(request);
     if (path.isEmpty()) {
         platform::cursor().setArrow();
         return;
@@ -498,13 +498,13 @@ void AutoDictWnd::LoadGraphicBtn_Action()
 
 void AutoDictWnd::PhotosBtn_Action()
 {
-    platform::OpenFileSpec spec;
-    spec.initialDir = platform::paths().picturesDir();
-    spec.prompt = App::kLoadGraphic2();
-    spec.title = App::kLoadGraphic1();
-    spec.filters = {jpegFiles(), pngFiles(), bmpFiles()};
-    spec.modality = platform::Modality::Application;
-    const QString path = platform::dialogs().openFile(spec);
+    platform::OpenFileSpec request;
+    request.initialDir = platform::paths().picturesDir();
+    request.prompt = App::kLoadGraphic2();
+    request.title = App::kLoadGraphic1();
+    request.filters = {jpegFiles(), pngFiles(), bmpFiles()};
+    request.modality = platform::Modality::Application;
+    const QString path = platform::dialogs().openFile(request);
     if (path.isEmpty()) return;
     takeDroppedFile(path);
 }

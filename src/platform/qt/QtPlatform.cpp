@@ -65,30 +65,30 @@ QString nameFilters(const QList<FileFilter>& filters)
 
 class QtDialogs final : public Dialogs {
 public:
-    MsgButton message(const MessageSpec& spec) override
+    MsgButton message(const MessageSpec& request) override
     {
-        QWidget* parent = parentFor(spec.modality);
+        QWidget* parent = parentFor(request.modality);
         QMessageBox box(parent);
-        box.setWindowTitle(spec.title.isEmpty() ? QGuiApplication::applicationDisplayName() : spec.title);
-        box.setText(displayText(spec.message));
-        box.setInformativeText(displayText(spec.explanation));
-        switch (spec.icon) {
+        box.setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title);
+        box.setText(displayText(request.message));
+        box.setInformativeText(displayText(request.explanation));
+        switch (request.icon) {
         case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
         case Icon::Note: box.setIcon(QMessageBox::Information); break;
         case Icon::Caution: box.setIcon(QMessageBox::Warning); break;
         case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
         }
-        box.setWindowModality(spec.modality == Modality::Sheet && parent ? Qt::WindowModal
+        box.setWindowModality(request.modality == Modality::Sheet && parent ? Qt::WindowModal
                                                                           : Qt::ApplicationModal);
-        QPushButton* action = box.addButton(spec.actionCaption.isEmpty() ? QStringLiteral("OK")
-                                                                         : spec.actionCaption,
+        QPushButton* action = box.addButton(request.actionCaption.isEmpty() ? QStringLiteral("OK")
+                                                                         : request.actionCaption,
                                             QMessageBox::AcceptRole);
         QPushButton* cancel = nullptr;
         QPushButton* alternate = nullptr;
-        if (spec.showAlternate)
-            alternate = box.addButton(spec.alternateCaption, QMessageBox::DestructiveRole);
-        if (spec.showCancel) {
-            cancel = box.addButton(spec.cancelCaption, QMessageBox::RejectRole);
+        if (request.showAlternate)
+            alternate = box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
+        if (request.showCancel) {
+            cancel = box.addButton(request.cancelCaption, QMessageBox::RejectRole);
             box.setEscapeButton(cancel);
         }
         box.setDefaultButton(action);
@@ -110,44 +110,44 @@ public:
         box.exec();
     }
 
-    QString openFile(const OpenFileSpec& spec) override
+    QString openFile(const OpenFileSpec& request) override
     {
-        QFileDialog dlg(parentFor(spec.modality), spec.title, spec.initialDir, nameFilters(spec.filters));
+        QFileDialog dlg(parentFor(request.modality), request.title, request.initialDir, nameFilters(request.filters));
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(QFileDialog::ExistingFile);
-        if (!spec.prompt.isEmpty()) dlg.setLabelText(QFileDialog::LookIn, spec.prompt);
-        dlg.setWindowModality(spec.modality == Modality::Sheet && dlg.parentWidget() ? Qt::WindowModal
+        if (!request.prompt.isEmpty()) dlg.setLabelText(QFileDialog::LookIn, request.prompt);
+        dlg.setWindowModality(request.modality == Modality::Sheet && dlg.parentWidget() ? Qt::WindowModal
                                                                                      : Qt::ApplicationModal);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
         return dlg.selectedFiles().first();
     }
 
-    QString saveFile(const SaveFileSpec& spec) override
+    QString saveFile(const SaveFileSpec& request) override
     {
-        QFileDialog dlg(parentFor(spec.modality), spec.title, spec.initialDir, nameFilters(spec.filters));
+        QFileDialog dlg(parentFor(request.modality), request.title, request.initialDir, nameFilters(request.filters));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
-        if (!spec.suggestedName.isEmpty()) dlg.selectFile(spec.suggestedName);
-        if (!spec.actionCaption.isEmpty()) dlg.setLabelText(QFileDialog::Accept, spec.actionCaption);
-        if (!spec.cancelCaption.isEmpty()) dlg.setLabelText(QFileDialog::Reject, spec.cancelCaption);
-        if (!spec.prompt.isEmpty()) dlg.setLabelText(QFileDialog::FileName, spec.prompt);
-        dlg.setWindowModality(spec.modality == Modality::Sheet && dlg.parentWidget() ? Qt::WindowModal
+        if (!request.suggestedName.isEmpty()) dlg.selectFile(request.suggestedName);
+        if (!request.actionCaption.isEmpty()) dlg.setLabelText(QFileDialog::Accept, request.actionCaption);
+        if (!request.cancelCaption.isEmpty()) dlg.setLabelText(QFileDialog::Reject, request.cancelCaption);
+        if (!request.prompt.isEmpty()) dlg.setLabelText(QFileDialog::FileName, request.prompt);
+        dlg.setWindowModality(request.modality == Modality::Sheet && dlg.parentWidget() ? Qt::WindowModal
                                                                                      : Qt::ApplicationModal);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
         return dlg.selectedFiles().first();
     }
 
-    bool textInput(const TextInputSpec& spec, QString& text) override
+    bool textInput(const TextInputSpec& request, QString& text) override
     {
-        QInputDialog dlg(parentFor(spec.modality));
-        dlg.setWindowTitle(spec.title);
-        dlg.setLabelText(spec.explanation.isEmpty() ? spec.message
-                                                    : spec.message + QLatin1Char('\n') + spec.explanation);
-        dlg.setTextEchoMode(spec.masked ? QLineEdit::Password : QLineEdit::Normal);
+        QInputDialog dlg(parentFor(request.modality));
+        dlg.setWindowTitle(request.title);
+        dlg.setLabelText(request.explanation.isEmpty() ? request.message
+                                                    : request.message + QLatin1Char('\n') + request.explanation);
+        dlg.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
         dlg.setTextValue(text);
-        if (!spec.actionCaption.isEmpty()) dlg.setOkButtonText(spec.actionCaption);
-        if (!spec.cancelCaption.isEmpty()) dlg.setCancelButtonText(spec.cancelCaption);
-        dlg.setWindowModality(spec.modality == Modality::Sheet && dlg.parentWidget() ? Qt::WindowModal
+        if (!request.actionCaption.isEmpty()) dlg.setOkButtonText(request.actionCaption);
+        if (!request.cancelCaption.isEmpty()) dlg.setCancelButtonText(request.cancelCaption);
+        dlg.setWindowModality(request.modality == Modality::Sheet && dlg.parentWidget() ? Qt::WindowModal
                                                                                      : Qt::ApplicationModal);
         if (dlg.exec() != QDialog::Accepted) return false;
         text = dlg.textValue();
