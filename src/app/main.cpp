@@ -12,18 +12,18 @@
 
 int main(int argc, char** argv)
 {
-    // 1 The module state with its fixed bounds.
+    // The module state with its fixed bounds.
     theGlobals();
-    // 2 High-resolution displays: Qt scales by the screen's factor; keep fractional
+    // High-resolution displays: Qt scales by the screen's factor; keep fractional
     // factors exact rather than rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // 4 The application object and its version data (the document types are plain
-    // values that need no building).
+    // The application object and its version data (the document types are plain
+    // values that need no registering).
     App app(argc, argv);
     platform::QtPlatform qtPlatform;
     platform::install(qtPlatform.services());
     printing::installPrinterBackend();
-    // 5 The main window, built on first request; 6 the application's Open handler.
+    // The main window, built on first request, then the application's Open handler.
     runGuarded([] { PlayerWnd::instance(); });
     runGuarded([&app] { app.Event_Open(); });
     // Documents handed over by the desktop (the .desktop file's %F), once the loop runs.
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &app, [documents] {
         for (const QString& file : documents) runGuarded([&] { App::Event_OpenDocument(file); });
     });
-    // 7 The event loop.
+    // The event loop.
     const int code = app.exec();
     delete PlayerWnd::existing();
     return code;
