@@ -583,17 +583,29 @@ const QImage& logoPicture()
     return logo;
 }
 
-RenderResult renderEmpty(const Globals& g, const PlayerWndData& w, const RenderInput& in, QImage recycled)
+namespace {
+
+// A drawing's start: the corners of the last drawing, the cell size for the canvas and
+// the picture to draw into (null when it cannot be had).
+RenderResult startDrawing(const Globals& g, const PlayerWndData& w, const RenderInput& in, QImage recycled)
 {
     RenderResult r;
-    r.emptyView = true;
     r.pgridx = w.pgridx;
     r.pgridy = w.pgridy;
+    r.xbox = cellSize(in.canvas.width(), g.xzone);
+    r.ybox = cellSize(in.canvas.height(), g.yzone);
+    r.picture = obtainPicture(in, std::move(recycled));
+    return r;
+}
+
+}  // namespace
+
+RenderResult renderEmpty(const Globals& g, const PlayerWndData& w, const RenderInput& in, QImage recycled)
+{
+    RenderResult r = startDrawing(g, w, in, std::move(recycled));
+    r.emptyView = true;
     const int W = in.canvas.width();
     const int H = in.canvas.height();
-    r.xbox = cellSize(W, g.xzone);
-    r.ybox = cellSize(H, g.yzone);
-    r.picture = obtainPicture(in, std::move(recycled));
     if (r.picture.isNull()) return r;
     r.picture.fill(in.appearance.dark ? kBackgroundDark : kBackgroundLight);
     // Less than a pixel per cell, or no grid: background only.
@@ -629,14 +641,9 @@ RenderResult render(const Globals& g, const PlayerWndData& w, const RenderInput&
 {
     if (g.totalwords <= 0) return renderEmpty(g, w, in, std::move(recycled));
 
-    RenderResult r;
-    r.pgridx = w.pgridx;
-    r.pgridy = w.pgridy;
+    RenderResult r = startDrawing(g, w, in, std::move(recycled));
     const int W = in.canvas.width();
     const int H = in.canvas.height();
-    r.xbox = cellSize(W, g.xzone);
-    r.ybox = cellSize(H, g.yzone);
-    r.picture = obtainPicture(in, std::move(recycled));
     if (r.picture.isNull()) return r;
 
     const QColor background = in.appearance.dark ? kBackgroundDark : kBackgroundLight;
