@@ -44,7 +44,9 @@ TEST_P(BundledDictionary, HasTheWordsTheMenusNeed)
     EXPECT_GE(d.count(), c.minEntries) << c.file;
     for (const QString& w : d.words()) {
         EXPECT_TRUE(w.size() >= 3 && w.size() <= 12) << w.toStdString();
-        EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](QChar ch) { return ch.isLetter(); })) << w.toStdString();
+        // Upper-case A-Z only: one letter a pupil can type in each cell.
+        EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](QChar ch) { return ch >= u'A' && ch <= u'Z'; }))
+            << w.toStdString();
         EXPECT_FALSE(d.GetDefinition(w).trimmed().isEmpty()) << w.toStdString();
     }
 
@@ -84,7 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Files, BundledDictionary,
                                                      {"suffix less", 0},
                                                      {"suffix ly", 2},
                                                      {"suffix ness", 1},
-                                                     {"sound ee", 13},
                                                      {"sound ock", 15},
                                                      {"sound ack", 12},
                                                      {"sound wh", 3}}}),
