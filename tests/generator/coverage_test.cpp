@@ -20,7 +20,7 @@ struct Coverage {
     int minEntries;
     int minPerRow;
     // Rows ("suffix ful", "sound wh") held to a lower figure: English endings and letter
-    // groups that French words seldom have.
+    // groups that French words seldom have. They stay thin rather than padded with English.
     std::map<std::string, int> fewer = {};
 };
 
@@ -78,17 +78,21 @@ INSTANTIATE_TEST_SUITE_P(Files, BundledDictionary,
                          ::testing::Values(Coverage{"English", "Default Dictionary.txt", 2000, 20},
                                            Coverage{"French",
                                                     "Dictionary_French.txt",
-                                                    800,
+                                                    1070,
                                                     20,
                                                     {{"suffix est", 5},
                                                      {"suffix ful", 0},
                                                      {"suffix ily", 0},
+                                                     {"suffix ing", 2},
                                                      {"suffix less", 0},
-                                                     {"suffix ly", 2},
-                                                     {"suffix ness", 1},
-                                                     {"sound ock", 15},
-                                                     {"sound ack", 12},
-                                                     {"sound wh", 3}}}),
+                                                     {"suffix ly", 1},
+                                                     {"suffix ness", 0},
+                                                     {"suffix or", 18},
+                                                     {"sound oo", 13},
+                                                     {"sound ock", 0},
+                                                     {"sound ack", 0},
+                                                     {"sound wh", 0},
+                                                     {"sound sh", 11}}}),
                          gentest::CaseNamer());
 
 }  // namespace
