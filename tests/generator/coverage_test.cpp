@@ -20,7 +20,7 @@ struct Coverage {
     int minEntries;
     int minPerRow;
     // Rows ("suffix ful", "sound wh") held to a lower figure: English endings and letter
-    // groups that French words seldom have.
+    // groups that French words seldom have. They stay thin rather than padded with English.
     std::map<std::string, int> fewer = {};
 };
 
@@ -44,7 +44,9 @@ TEST_P(BundledDictionary, HasTheWordsTheMenusNeed)
     EXPECT_GE(d.count(), c.minEntries) << c.file;
     for (const QString& w : d.words()) {
         EXPECT_TRUE(w.size() >= 3 && w.size() <= 12) << w.toStdString();
-        EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](QChar ch) { return ch.isLetter(); })) << w.toStdString();
+        // Upper-case A-Z only: one letter a pupil can type in each cell.
+        EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](QChar ch) { return ch >= u'A' && ch <= u'Z'; }))
+            << w.toStdString();
         EXPECT_FALSE(d.GetDefinition(w).trimmed().isEmpty()) << w.toStdString();
     }
 
@@ -76,18 +78,21 @@ INSTANTIATE_TEST_SUITE_P(Files, BundledDictionary,
                          ::testing::Values(Coverage{"English", "Default Dictionary.txt", 2000, 20},
                                            Coverage{"French",
                                                     "Dictionary_French.txt",
-                                                    800,
+                                                    1070,
                                                     20,
                                                     {{"suffix est", 5},
                                                      {"suffix ful", 0},
                                                      {"suffix ily", 0},
+                                                     {"suffix ing", 2},
                                                      {"suffix less", 0},
-                                                     {"suffix ly", 2},
-                                                     {"suffix ness", 1},
-                                                     {"sound ee", 13},
-                                                     {"sound ock", 15},
-                                                     {"sound ack", 12},
-                                                     {"sound wh", 3}}}),
+                                                     {"suffix ly", 1},
+                                                     {"suffix ness", 0},
+                                                     {"suffix or", 18},
+                                                     {"sound oo", 13},
+                                                     {"sound ock", 0},
+                                                     {"sound ack", 0},
+                                                     {"sound wh", 0},
+                                                     {"sound sh", 11}}}),
                          gentest::CaseNamer());
 
 }  // namespace
