@@ -13,6 +13,7 @@
 #include "app/WidgetText.h"
 #include "app/WindowPlacement.h"
 #include "model/Globals.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "solving/ui/ClueListBox.h"
@@ -40,10 +41,9 @@ PlayerWnd*& currentInstance()
     return window;
 }
 
-QFont arial(double size)
+QFont formFont(platform::FontRole role, double size)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = platform::font(role);
     f.setPointSizeF(size * 0.75);
     return f;
 }
@@ -134,7 +134,7 @@ QLabel* PlayerWnd::createLabel(const QString& name, const QRect& geometry, const
     auto* l = new QLabel(text, content_);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    l->setFont(arial(14));
+    l->setFont(formFont(platform::FontRole::FormLabels, 14));
     ui::setTextSize(l, 14);
     l->setAlignment(alignment | Qt::AlignVCenter);
     l->setWordWrap(false);
@@ -163,7 +163,7 @@ ClueListBox* PlayerWnd::createClueList(const QString& name, const QRect& geometr
     auto* list = new ClueListBox(content_);
     list->setObjectName(name);
     list->setGeometry(geometry);
-    list->setFont(arial(12));
+    list->setFont(formFont(platform::FontRole::ClueLists, 12));
     ui::setTextSize(list, 12);
     list->setColumnCount(2);
     list->setRowCount(0);
