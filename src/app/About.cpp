@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppConfig.h"
 #include "app/Pictures.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 
 #include <QEvent>
@@ -77,7 +78,7 @@ About::About(QWidget* parent)
     tabPanel1_ = new QTabWidget(this);
     tabPanel1_->setObjectName(QStringLiteral("TabPanel1"));
     tabPanel1_->setGeometry(12, 4, 297, 363);
-    QFont arial(QStringLiteral("Arial"));
+    QFont arial = platform::font(platform::FontRole::AboutWindow);
     arial.setPointSizeF(12 * 0.75);
     tabPanel1_->tabBar()->setFont(arial);
     auto* aboutPage = new QWidget;
@@ -95,7 +96,7 @@ About::About(QWidget* parent)
 
     auto* name = new QLabel(QStringLiteral("Zuzedavev Zandor Player"), aboutPage);
     name->setObjectName(QStringLiteral("StaticText1"));
-    QFont big(QStringLiteral("Arial"));
+    QFont big = platform::font(platform::FontRole::AboutWindow);
     big.setPointSizeF(24 * 0.75);
     big.setBold(true);
     name->setFont(big);

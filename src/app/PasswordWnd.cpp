@@ -5,6 +5,7 @@
 #include "app/SelectAllField.h"
 #include "app/WidgetText.h"
 #include "model/Globals.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ QPointer<PasswordWnd>& current()
 
 QFont arial12()
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = platform::font(platform::FontRole::PasswordSheet);
     f.setPointSizeF(12 * 0.75);
     return f;
 }

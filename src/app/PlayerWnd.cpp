@@ -13,6 +13,7 @@
 #include "app/WidgetText.h"
 #include "app/WindowPlacement.h"
 #include "model/Globals.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "solving/ui/ClueListBox.h"
@@ -40,10 +41,9 @@ PlayerWnd*& currentInstance()
     return window;
 }
 
-QFont arial(double size)
+QFont formFont(platform::FontRole role, double size)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = platform::font(role);
     f.setPointSizeF(size * 0.75);
     return f;
 }
@@ -134,7 +134,7 @@ QLabel* PlayerWnd::createLabel(const QString& name, const QRect& geometry, const
     auto* l = new QLabel(text, content_);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    l->setFont(arial(14));
+    l->setFont(formFont(platform::FontRole::FormLabels, 14));
     ui::setTextSize(l, 14);
     l->setAlignment(alignment | Qt::AlignVCenter);
     l->setWordWrap(false);
@@ -163,7 +163,7 @@ ClueListBox* PlayerWnd::createClueList(const QString& name, const QRect& geometr
     auto* list = new ClueListBox(content_);
     list->setObjectName(name);
     list->setGeometry(geometry);
-    list->setFont(arial(12));
+    list->setFont(formFont(platform::FontRole::ClueLists, 12));
     ui::setTextSize(list, 12);
     list->setColumnCount(2);
     list->setRowCount(0);
@@ -191,28 +191,29 @@ ClueListBox* PlayerWnd::createClueList(const QString& name, const QRect& geometr
 
 void PlayerWnd::_CreateControls0()
 {
-    // 1 RoundRectangle1
+    // Controls in creation order, which is also their stacking order (first lowest).
+    // The rounded panel that holds the grid and the clue lists.
     roundRectangle1_ = new ui::RoundRectPanel(content_);
     roundRectangle1_->setObjectName(QStringLiteral("RoundRectangle1"));
     roundRectangle1_->setGeometry(20, 45, 760, 531);
-    // 2 DownST, 3 AcrossST
+    // The headings of the Down and Across clue lists.
     downST_ = createLabel(QStringLiteral("DownST"), QRect(566, 313, 194, 24), App::kDDownClue(), Qt::AlignLeft);
     acrossST_ = createLabel(QStringLiteral("AcrossST"), QRect(566, 56, 194, 24), App::kDAcrossClue(), Qt::AlignLeft);
-    // 4 AcrossLBox
+    // The Across clue list.
     acrossLBox_ = createClueList(QStringLiteral("AcrossLBox"), QRect(536, 82, 224, 210));
-    // 5 Canvas2, the grid frame
+    // The grid frame; drops on it open documents.
     canvas2_ = new ui::GridFrame(content_);
     canvas2_->setObjectName(QStringLiteral("Canvas2"));
     canvas2_->setGeometry(40, 65, 475, 484);
     canvas2_->onDrop = [this](const QMimeData* m) { runGuarded([&] { Canvas2_DropObject(m); }); };
-    // 6 Canvas1, the grid canvas
+    // The grid canvas inside the frame, which shows the rendered grid.
     canvas1_ = new ui::GridCanvas(content_);
     canvas1_->setObjectName(QStringLiteral("Canvas1"));
     canvas1_->setGeometry(50, 75, 455, 464);
     canvas1_->onDrop = canvas2_->onDrop;
-    // 7 DownLBox
+    // The Down clue list.
     downLBox_ = createClueList(QStringLiteral("DownLBox"), QRect(536, 339, 224, 210));
-    // 8 Timer1, the race clock; 9 Timer2, the end of a peek
+    // The race clock, ticking every second, and the one-shot end of a peek.
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
@@ -223,29 +224,29 @@ void PlayerWnd::_CreateControls0()
     timer2_->setInterval(4000);
     timer2_->setSingleShot(true);
     connect(timer2_, &QTimer::timeout, this, [this] { runGuarded([this] { Timer2_Action(); }); });
-    // 10 Toolbar21
+    // The toolbar.
     buildToolbar();
-    // 11 StaticText2
+    // The "Current Clue:" caption.
     staticText2_ = createLabel(QStringLiteral("StaticText2"), QRect(20, 18, 126, 24), App::kDCurrentClue(),
                                Qt::AlignRight);
-    // 12 PushButton1
+    // Hidden, disabled buttons of the form that nothing shows or presses.
     pushButton1_ = createHiddenButton(QStringLiteral("PushButton1"), QRect(693, 574, 80, 20), QStringLiteral("Break"));
-    // 13 Timer3: fires once three seconds after the window is built; nothing depends on it.
+    // A one-shot timer that fires three seconds after the window is built; nothing depends on it.
     timer3_ = new QTimer(this);
     timer3_->setObjectName(QStringLiteral("Timer3"));
     timer3_->setInterval(3000);
     timer3_->setSingleShot(true);
-    // 14 HintcntLabel, 15 Hintcnt1
+    // The peek counter and its caption.
     hintcntLabel_ = createLabel(QStringLiteral("HintcntLabel"), QRect(625, 18, 95, 24), App::kDHintCount(),
                                 Qt::AlignRight);
     hintcnt1_ = createLabel(QStringLiteral("Hintcnt1"), QRect(727, 18, 34, 24), QStringLiteral("0"), Qt::AlignLeft);
-    // 16 PushButton2, 17 PushButton3
+    // Two more hidden buttons.
     pushButton2_ = createHiddenButton(QStringLiteral("PushButton2"), QRect(609, 574, 80, 22), QStringLiteral("New"));
     pushButton3_ =
         createHiddenButton(QStringLiteral("PushButton3"), QRect(506, 574, 98, 20), QStringLiteral("DrawRefresh"));
-    // 18 CurrentClueEF
+    // The current-clue line, which also shows the load prompt.
     currentClueEF_ = createLabel(QStringLiteral("CurrentClueEF"), QRect(151, 18, 462, 24), QString(), Qt::AlignLeft);
-    // 19 ShowAnswersBtn
+    // The last hidden button, on the current-clue line.
     showAnswersBtn_ =
         createHiddenButton(QStringLiteral("ShowAnswersBtn"), QRect(533, 20, 80, 20), QStringLiteral("ShowAns"));
 
@@ -312,18 +313,18 @@ void PlayerWnd::SaveWin()
 void PlayerWnd::Event_Open()
 {
     Globals& g = theGlobals();
-    // 1 Drops of both document kinds on the window (the grid frame takes its own).
+    // Drops of both document kinds on the window (the grid frame takes its own).
     setAcceptDrops(true);
     content_->setAcceptDrops(true);
-    // 2, 3 Register with the resizer at the design size.
+    // Register with the resizer at the design size.
     myID = resizer_->InitWin(content_, QSize(kDesignWidth, kDesignHeight));
     bIHaveBeenInited = true;
-    // 4 Grid size and scale references.
+    // Grid size and scale references.
     g.xzone = 25;
     g.yzone = 20;
     g.oldx = 800;
     g.oldy = 540;
-    // 5 The saved place, or the default one; a failure here must not stop the rest.
+    // The saved place, or the default one; a failure here must not stop the rest.
     try {
         initwindow();
     } catch (...) {
@@ -332,16 +333,17 @@ void PlayerWnd::Event_Open()
         setContentSize(p.width, p.height);
         move(int(p.left), int(p.top));
     }
-    // 6 Reset the player.
+    // Reset the player.
     init();
-    // 7, 8 70 % of the available area; at most 95 % of its width.
+    // 70 % of the available area; at most 95 % of its width.
     const QRect avail = platform::screen().availableGeometry();
     setContentWidth(placement::seventyPercent(avail.width()));
     setContentHeight(placement::seventyPercent(avail.height()));
     setMaximumWidth(placement::maximumWidth(avail.width(), kMinWidth));
     setMaximumHeight(kMaxHeight + chromeHeight());
     hmax = contentSize().height();
-    // 9 - 12
+    // Upper-case letters, both timers stopped, the puzzle counted as saved and the
+    // first word current.
     plettercase = 1;
     timer2_->stop();
     timer1_->stop();

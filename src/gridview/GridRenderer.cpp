@@ -1,5 +1,6 @@
 #include "gridview/GridRenderer.h"
 
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 
 #include <QFont>
@@ -39,8 +40,6 @@ const QColor kRevealed(255, 255, 255);
 // Pictures are measured at 72 dots per inch, so a point is one logical pixel.
 constexpr int kDotsPerMeter72 = 2835;
 
-const QString kFontName = QStringLiteral("Times");
-
 QColor highlightFill(const Appearance& a)
 {
     if (a.dark) return kHighlightDark;
@@ -49,11 +48,9 @@ QColor highlightFill(const Appearance& a)
     return QColor::fromHsvF(h, 0.8f, a.highlight.valueF());
 }
 
-QFont gridFont(double pointSize)
+QFont gridFont(platform::FontRole role, double pointSize)
 {
-    QFont f(kFontName);
-    f.setStyleHint(QFont::Serif);
-    f.setBold(false);
+    QFont f = platform::font(role);
     f.setPointSizeF(pointSize > 0 ? pointSize : 1.0);
     return f;
 }
@@ -259,6 +256,7 @@ private:
 
 struct TextKey {
     QString text;
+    QString family;
     int size;       // point size in 1/1000
     QRgb colour;
     int ratio;      // pixel ratio in 1/1000
@@ -284,7 +282,7 @@ class TextInks {
 public:
     const TextInk& get(const QString& text, const QFont& font, const QColor& colour, qreal dpr)
     {
-        const TextKey key{text, int(std::lround(font.pointSizeF() * 1000)), colour.rgb(),
+        const TextKey key{text, font.family(), int(std::lround(font.pointSizeF() * 1000)), colour.rgb(),
                           int(std::lround(dpr * 1000))};
         auto it = map_.find(key);
         if (it != map_.end()) return it->second;
@@ -356,10 +354,10 @@ struct TextStyle {
     double ascent = 0;
 };
 
-TextStyle makeStyle(double pointSize, const QColor& colour)
+TextStyle makeStyle(platform::FontRole role, double pointSize, const QColor& colour)
 {
     TextStyle s;
-    s.font = gridFont(pointSize);
+    s.font = gridFont(role, pointSize);
     s.colour = colour;
     const QImage probe = probeDevice();
     s.ascent = QFontMetricsF(s.font, &probe).ascent();
@@ -375,9 +373,9 @@ public:
         wide_ = in.windowWidth >= kWideWindow;
         dark_ = in.appearance.dark;
         highlight_ = highlightFill(in.appearance).toRgb();  // converted once, not per cell
-        numberStyle_ = makeStyle(wide_ ? 12.0 : 8.0, kNumber);
-        letterStyle_ = makeStyle((wide_ ? 0.7 : 0.6) * r.ybox, kPlayerLetter);
-        peekStyle_ = makeStyle(0.7 * std::min(r.xbox, r.ybox), kPeekLetter);
+        numberStyle_ = makeStyle(platform::FontRole::GridNumbers, wide_ ? 12.0 : 8.0, kNumber);
+        letterStyle_ = makeStyle(platform::FontRole::GridLetters, (wide_ ? 0.7 : 0.6) * r.ybox, kPlayerLetter);
+        peekStyle_ = makeStyle(platform::FontRole::GridLetters, 0.7 * std::min(r.xbox, r.ybox), kPeekLetter);
         hints_ = g.hints;
         firstLetterNumber_ = startNumberOfCurrentWord();
     }

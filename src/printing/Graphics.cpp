@@ -1,7 +1,8 @@
 #include "printing/Graphics.h"
 
+#include "platform/Fonts.h"
+
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,8 +77,7 @@ bool Graphics::CancelRequested() { return surface_ && surface_->cancelRequested(
 
 QFont Graphics::currentFont() const
 {
-    QFont font = TextFont.isEmpty() ? QGuiApplication::font() : QFont(TextFont);
-    if (TextFont.isEmpty()) font.setFamily(QGuiApplication::font().family());
+    QFont font = platform::namedFont(TextFont);
     const double size = TextSize > 0 ? TextSize : kDefaultTextSize;
     // Sizes are points of the page (72 units per inch): convert to the device's own
     // points so that, after the painter's scale, the text is `size` units high.

@@ -4,7 +4,8 @@
 // code sets before it draws: font name, size and styles, colour, pen size and
 // transparency. Text positions are the left end of the text and its baseline.
 //
-// An empty TextFont selects the default font; a TextSize of 0 the default size
+// TextFont names a face of the font table (platform/Fonts.h): "Times", "Arial", or ""
+// for the page's default face; a TextSize of 0 selects the default size
 // (kDefaultTextSize). The Graphics owns its surface: destroying it releases the
 // surface, which ends the job.
 
@@ -28,7 +29,7 @@ public:
     Graphics& operator=(const Graphics&) = delete;
 
     // Text and drawing state, read at every drawing call.
-    QString TextFont;            // "" = default font
+    QString TextFont;            // "" = the page's default face
     double TextSize = 0;         // points, 0 = default size
     bool Bold = false;
     bool Italic = false;

@@ -1,5 +1,6 @@
 #include "printing/PrintedCrossword.h"
 
+#include "platform/Fonts.h"
 #include "solving/ClueNumbering.h"
 #include "texts/AppTexts.h"
 
@@ -144,7 +145,7 @@ namespace {
 
 void drawLetter(Graphics& gr, const PlayerWndData& w, const QString& s, int x, int y)
 {
-    gr.TextFont = QString();
+    gr.TextFont = platform::faceName(platform::FontRole::PrintedGridLetters);
     gr.TextSize = 10;
     const int h = itrunc(gr.StringHeight(s, 30) - 1);
     const bool upper = w.plettercase == 1;
@@ -200,7 +201,7 @@ void Drawcrossword(Globals& g, const PlayerWndData& w, Graphics& gr, int x, int 
             }
             gr.ForeColor = kBlack;
             if (g.clnum[i][j] > 0) {
-                gr.TextFont = QStringLiteral("Times");
+                gr.TextFont = platform::faceName(platform::FontRole::PrintedGridNumbers);
                 gr.TextSize = 6;
                 gr.DrawString(QString::number(g.clnum[i][j]), cx + 3, cy + 7);
             }
@@ -316,14 +317,14 @@ void Printborder2(const Globals& g, Graphics& gr, int pageNumber)
         gr.DrawRoundRect(5, 5, W - 10, H - 10, 20, 20);
         gr.PenWidth = gr.PenHeight = 1;
     }
-    gr.TextFont = QString();
+    gr.TextFont = platform::faceName(platform::FontRole::PrintedHeadings);
     gr.TextSize = 32;
     gr.ForeColor = kBlack;
     gr.Underline = true;
     gr.DrawString(g.Puzzletitle, (W - gr.StringWidth(g.Puzzletitle)) / 2, 43);
     gr.Underline = false;
 
-    gr.TextFont = QStringLiteral("Times");
+    gr.TextFont = platform::faceName(platform::FontRole::ResultsReport);
     gr.TextSize = 12;
     gr.ForeColor = kBlack;
     const QString text = g.instructions + QStringLiteral(" (Page ") + QString::number(pageNumber) + QLatin1Char(')');

@@ -2,6 +2,7 @@
 #include "printing/ResultsReport.h"
 
 #include "model/Globals.h"
+#include "platform/Fonts.h"
 #include "printing/Graphics.h"
 #include "printing/Printer.h"
 #include "texts/AppTexts.h"
@@ -12,8 +13,6 @@
 namespace resultsreport {
 
 namespace {
-
-const QString kFont = QStringLiteral("Times");
 
 // Line height of the current font at `size` points; leaves the size set.
 double lineHeightAt(Graphics& g, double size)
@@ -34,7 +33,7 @@ void drawFirstPage(Graphics& g, const Globals& globals, const MarkResult& r)
 {
     const double W = g.Width();
     g.ForeColor = Qt::black;
-    g.TextFont = kFont;
+    g.TextFont = platform::faceName(platform::FontRole::ResultsReport);
 
     const QString title = AppTexts::kReport();
     g.TextSize = 32;
@@ -72,7 +71,7 @@ void drawReviewClues(Graphics& g, const MarkResult& r, qint64& pagebottom, const
 {
     const int x = scoreLeft(g.Width());
     const int wrap = clueWrapWidth(g.Width());
-    g.TextFont = kFont;
+    g.TextFont = platform::faceName(platform::FontRole::ResultsReport);
     g.TextSize = 14;
     g.ForeColor = Qt::black;
     g.Underline = true;

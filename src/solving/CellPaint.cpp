@@ -1,5 +1,7 @@
 #include "solving/CellPaint.h"
 
+#include "platform/Fonts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -12,14 +14,6 @@ namespace {
 const QColor kFrame(90, 90, 90);
 const QColor kNumber(0, 0, 0);
 const QColor kHighlightLetter(0, 0, 255);
-
-QFont timesFont()
-{
-    QFont f(QStringLiteral("Times"));
-    f.setStyleHint(QFont::Serif);
-    f.setBold(false);
-    return f;
-}
 
 void fillCell(QPainter& p, double x, double y, int xbox, int ybox, const QColor& c)
 {
@@ -39,7 +33,7 @@ void frameCell(QPainter& p, double x, double y, int xbox, int ybox, const QColor
 void drawNumber(QPainter& p, const QPaintDevice& device, double x, double y, int number, bool big)
 {
     if (number <= 0) return;
-    QFont f = timesFont();
+    QFont f = platform::font(platform::FontRole::GridNumbers);
     setFontPixels(f, big ? 12 : 8, device);
     p.setFont(f);
     p.setPen(kNumber);
@@ -72,7 +66,7 @@ void paintFirstCellHighlight(QImage& picture, double x, double y, int xbox, int 
     drawNumber(p, picture, x, y, number, wide);
     if (letter.isEmpty()) return;
 
-    QFont f = timesFont();
+    QFont f = platform::font(platform::FontRole::GridLetters);
     setFontPixels(f, float(ybox * (wide ? 0.7 : 0.6)), picture);
     p.setFont(f);
     const QFontMetricsF fm(f, &picture);

@@ -6,6 +6,7 @@
 #include "app/Resizer.h"
 #include "app/Toolbar2.h"
 #include "app/WidgetText.h"
+#include "platform/Fonts.h"
 #include "solving/ui/ClueListBox.h"
 
 #include <QAction>
@@ -62,7 +63,12 @@ TEST_F(ShellTest, ControlsSitAtTheFormGeometryWithTheirTextsAndFonts)
             }
         }
         if (r.textSize > 0) EXPECT_DOUBLE_EQ(ui::textSize(c), r.textSize);
-        if (qobject_cast<QLabel*>(c) || qobject_cast<ClueListBox*>(c)) EXPECT_EQ(c->font().family(), "Arial");
+        if (qobject_cast<QLabel*>(c)) {
+            EXPECT_EQ(c->font().families(), platform::font(platform::FontRole::FormLabels).families());
+        }
+        if (qobject_cast<ClueListBox*>(c)) {
+            EXPECT_EQ(c->font().families(), platform::font(platform::FontRole::ClueLists).families());
+        }
     }
     // Stacking follows the creation order: the grid canvas lies over its frame, both
     // over the panel.

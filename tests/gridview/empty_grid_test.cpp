@@ -33,6 +33,8 @@ struct EmptyCase {
     int logoPixelsAtLeast;  // pixels of neither background nor frame colour; -1: none at all
 };
 
+void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.name; }
+
 const std::vector<EmptyCase>& cases()
 {
     static const std::vector<EmptyCase> all = {

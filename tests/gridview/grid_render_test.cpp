@@ -121,6 +121,8 @@ struct Case {
     std::function<void(const RenderResult&, const Globals&, const PlayerWndData&)> extra;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 QColor pixelAt(const QImage& img, double x, double y)
 {
     const qreal r = img.devicePixelRatio();

@@ -16,6 +16,8 @@ struct ZoneCase {
     int left, right, top, bottom;  // the marked block; left > right: nothing marked
 };
 
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+
 const std::vector<ZoneCase>& zoneCases()
 {
     static const std::vector<ZoneCase> all = {

@@ -72,6 +72,8 @@ struct CellCase {
     QColor tilde;        // inside the "~" cell
 };
 
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintedGridCells : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(PrintedGridCells, StyleShapeAndPictureZone)
@@ -122,6 +124,8 @@ struct HintCase {
     int phints, lettercase;
     QStringList shown, hidden;
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintedGridLetters : public PdfPrinting, public ::testing::WithParamInterface<HintCase> {};
 
@@ -184,6 +188,8 @@ struct HeadingCase {
     int page;
     bool wraps;
 };
+
+void PrintTo(const HeadingCase& c, std::ostream* os) { *os << c.name; }
 
 class ContinuationHeading : public PdfPrinting, public ::testing::WithParamInterface<HeadingCase> {};
 

@@ -161,6 +161,8 @@ struct PageRangeCase {
     QStringList present, absent;
 };
 
+void PrintTo(const PageRangeCase& c, std::ostream* os) { *os << c.name; }
+
 class PageRange : public PageEngine, public ::testing::WithParamInterface<PageRangeCase> {};
 
 TEST_P(PageRange, OutputFollowsTheChosenRangeAndTheBorderOption)

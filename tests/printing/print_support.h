@@ -46,6 +46,19 @@ inline int pdfPages(const QString& pdf)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// The fonts a PDF draws with (pdffonts), without the subset tag: "LiberationSerif-Bold".
+inline QStringList pdfFonts(const QString& pdf)
+{
+    QStringList fonts;
+    const QStringList lines = runTool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        QString name = lines[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        name = name.mid(name.indexOf(QLatin1Char('+')) + 1);
+        if (!fonts.contains(name)) fonts << name;
+    }
+    return fonts;
+}
+
 // A PDF print backend for the length of a test; every Printer made meanwhile prints
 // to `path` (one job per test).
 class PdfPrinting : public ::testing::Test {

@@ -27,6 +27,8 @@ struct MarkCase {
     QStringList after;    // the grid after marking
 };
 
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
 class ResultsMarking : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(ResultsMarking, CountsScoresReviewCluesAndErase)

@@ -5,6 +5,7 @@
 #include "printing/ResultsReport.h"
 
 #include "FakePlatform.h"
+#include "print_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,10 @@ TEST_F(ResultsReport, ReportOnlyIsOnePageWithTitleNameAndScoreLines)
                                   "Percentage Correct: 70 %", "Adjusted Score: 66 %", "Peeks: 1", "Time: 3:07"};
     EXPECT_EQ(squeezedLines(text), expected);
     EXPECT_TRUE(headings.isEmpty());
+    // The report's "Times" is the table's serif face on paper.
+    const QStringList fonts = printtest::pdfFonts(path);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& f : fonts) EXPECT_TRUE(f.startsWith(QLatin1String("LiberationSerif"))) << f.toStdString();
     // A stored page setup is used without asking.
     EXPECT_EQ(pageSetupDialogs, 0);
     EXPECT_EQ(printDialogs, 1);

@@ -19,6 +19,8 @@ struct NumberingCase {
     std::vector<int> aq, acl, dq, dcl;
 };
 
+void PrintTo(const NumberingCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<int> table(const std::array<int, limits::kMaxClues + 1>& t, int count)
 {
     return std::vector<int>(t.begin() + 1, t.begin() + 1 + count);

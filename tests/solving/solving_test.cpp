@@ -188,6 +188,8 @@ struct KeyCase {
     int position;       // letterlength = currentletter afterwards
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 const QString BS = keytext::backspace();
 
 class LetterEntry : public SolvingTest, public testing::WithParamInterface<KeyCase> {};
@@ -293,6 +295,8 @@ struct PeekCase {
     int questions;
     QString (*message)();  // the one message shown
 };
+
+void PrintTo(const PeekCase& c, std::ostream* os) { *os << c.name; }
 
 class Peeks : public SolvingTest, public testing::WithParamInterface<PeekCase> {};
 

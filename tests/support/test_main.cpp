@@ -1,7 +1,11 @@
 // Test entry point: an offscreen QApplication for the whole run, then GoogleTest.
+#include "platform/Fonts.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -9,5 +13,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zandorplayer-tests"));
+    // Drawings are measured in the faces of the font table: say first when one is missing.
+    for (const QString& line : platform::missingFonts()) std::fprintf(stderr, "%s\n", qPrintable(line));
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include "generator/WordSelection.h"
 #include "generator/ui/PictureFile.h"
 #include "model/Globals.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
@@ -249,7 +250,7 @@ void AutoDictWnd::_CreateControls0()
         l->setObjectName(QLatin1String(name));
         l->setGeometry(r);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFont(QFont(QStringLiteral("Arial")));
+        l->setFont(platform::font(platform::FontRole::AutoCreateWindow));
         ui::setTextSize(l, 12);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, Qt::black);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/SelectAllField.h"
 #include "model/Globals.h"
+#include "platform/Fonts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace {
 // "Arial" at 12 of the form's points (the form is designed at 72 points per inch).
 QFont arial12(bool bold = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = platform::font(platform::FontRole::PrintOptionsWindow);
     f.setPointSizeF(12 * 0.75);
     f.setBold(bold);
     return f;

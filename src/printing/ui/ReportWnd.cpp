@@ -6,6 +6,7 @@
 #include "app/PlayerWnd.h"
 #include "app/SelectAllField.h"
 #include "model/Globals.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "printing/ResultsReport.h"
 
@@ -97,8 +98,7 @@ void ReportWnd::Layout()
     setSizeGripEnabled(false);
     // The form is designed in points of 1/72 inch on a 96-dpi screen: 12-point text is
     // 12 of those units high.
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = platform::font(platform::FontRole::ResultsWindow);
     f.setPointSizeF(12 * 0.75);
     setFont(f);
     QPalette pal = palette();
