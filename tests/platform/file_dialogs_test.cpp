@@ -125,8 +125,8 @@ TEST(QtFileDialogs, OpenDialogStartsWithEveryDocumentOfBothKindsInAnyCase)
 
     platform::QtPlatform qt;
     whileDialogIsUp([&](QFileDialog& dialog) {
-        EXPECT_TRUE(dialog.selectedNameFilter().startsWith(
-            QStringLiteral("Rudozeziz Ozezoz Ivov;Zuzedavev Zandor File (")));
+        EXPECT_TRUE(dialog.selectedNameFilter().startsWith(QStringLiteral("Rudozeziz Ozezoz Ivov;Zuzedavev Zandor File")))
+            << dialog.selectedNameFilter().toStdString();
         EXPECT_EQ(dialog.nameFilters().size(), 3);
         EXPECT_EQ(listedNames(dialog, folder.path(), int(documents.size())), documents);
         // Qt's own labels; the title and the prompt where a reader looks for them.

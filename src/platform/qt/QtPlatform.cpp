@@ -75,6 +75,8 @@ public:
                      const QList<FileFilter>& filters, const QString& prompt)
         : QFileDialog(parentFor(modality), title, folder), prompt_(prompt)
     {
+        // The type list shows the types' names; their case-blind patterns stay behind them.
+        setOption(QFileDialog::HideNameFilterDetails);
         setNameFilters(qtNameFilters(filters));
         setWindowModality(modality == Modality::Sheet && parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     }
