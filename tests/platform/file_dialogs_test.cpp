@@ -27,6 +27,20 @@
 
 namespace {
 
+// The file dialog requests a document routine makes, recorded by the fakes.
+struct Requests {
+    QList<platform::OpenFileSpec> open;
+    QList<platform::SaveFileSpec> save;
+};
+Requests requestsOf(const std::function<void(Globals&, PlayerWindow&)>& routine)
+{
+    fake::Platform fakes;
+    Globals g;
+    fake::RecordingWindow w;
+    routine(g, w);
+    return {fakes.dialogs.openSpecs, fakes.dialogs.saveSpecs};
+}
+
 // Runs `inspect` on the file dialog once it is up; the dialog is rejected afterwards
 // unless `inspect` closed it.
 void whileDialogIsUp(const std::function<void(QFileDialog&)>& inspect)
@@ -111,15 +125,9 @@ TEST(QtFileDialogs, OpenDialogStartsWithEveryDocumentOfBothKindsInAnyCase)
     documents.sort();
 
     // The request File > Open makes.
-    platform::OpenFileSpec request;
-    {
-        fake::Platform fakes;
-        Globals g;
-        fake::RecordingWindow w;
-        documents::LoadFW(g, w);
-        ASSERT_EQ(fakes.dialogs.openSpecs.size(), 1);
-        request = fakes.dialogs.openSpecs[0];
-    }
+    const Requests made = requestsOf(documents::LoadFW);
+    ASSERT_EQ(made.open.size(), 1);
+    platform::OpenFileSpec request = made.open[0];
     request.initialDir = folder.path();
     request.modality = platform::Modality::Application;
 
@@ -143,15 +151,9 @@ TEST(QtFileDialogs, SaveDialogGivesABareNameThePlayerEnding)
     ASSERT_TRUE(folder.isValid());
 
     // The request File > Save As makes.
-    platform::SaveFileSpec request;
-    {
-        fake::Platform fakes;
-        Globals g;
-        fake::RecordingWindow w;
-        documents::SaveAsPZD(g, w);
-        ASSERT_EQ(fakes.dialogs.saveSpecs.size(), 1);
-        request = fakes.dialogs.saveSpecs[0];
-    }
+    const Requests made = requestsOf([](Globals& g, PlayerWindow& w) { documents::SaveAsPZD(g, w); });
+    ASSERT_EQ(made.save.size(), 1);
+    platform::SaveFileSpec request = made.save[0];
     request.initialDir = folder.path();
 
     platform::QtPlatform qt;
