@@ -4,6 +4,7 @@
 // the documents handed over on the command line, then the event loop.
 #include "app/App.h"
 #include "app/PlayerWnd.h"
+#include "app/Translations.h"
 #include "model/Globals.h"
 #include "platform/qt/QtPlatform.h"
 #include "printing/ui/QtPrintBackend.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     // The application object and its version data (the document types are plain
     // values that need no registering).
     App app(argc, argv);
+    // The catalogues of the user's language, before any text is shown.
+    installTranslations(QLocale::system());
     platform::QtPlatform qtPlatform;
     platform::install(qtPlatform.services());
     printing::installPrinterBackend();

@@ -154,6 +154,30 @@ bool writeStep(Globals& g, PlayerWindow& w, const QString& path)
     return true;
 }
 
+// The file a save writes for the file `chosen` in a dialog or recorded as the current
+// document, or "" when the user does not want an existing file replaced. A file other
+// than the one chosen is replaced only after asking.
+QString confirmedSaveFile(const QString& chosen, platform::Modality modality)
+{
+    const QString target = playerDocumentPath(chosen);
+    if (target == chosen || !QFileInfo::exists(target)) return target;
+    platform::MessageSpec ask;
+    ask.message = AppTexts::kReplaceFileMsg().arg(QFileInfo(target).fileName());
+    ask.explanation = AppTexts::kReplaceFileMsg1();
+    ask.actionCaption = AppTexts::kReplaceFileBtn();
+    ask.cancelCaption = AppTexts::kCancel();
+    ask.showCancel = true;
+    ask.icon = platform::Icon::Caution;
+    ask.modality = modality;
+    return platform::dialogs().message(ask) == platform::MsgButton::Action ? target : QString();
+}
+
+// Shows a save dialog; the file to write, or "" when cancelled.
+QString askSaveFile(const platform::SaveFileSpec& request)
+{
+    return confirmedSaveFile(platform::dialogs().saveFile(request), request.modality);
+}
+
 // Runs a save routine, turning nil-object and out-of-bounds errors into the saving error.
 template <class F>
 bool guardedSave(F&& body)
@@ -176,7 +200,10 @@ void LoadFW(Globals& g, PlayerWindow& w)
     request.initialDir = dialogFolder(g);
     request.prompt = AppTexts::kDialogOpen();
     request.title = AppTexts::kTitleOpen();
-    request.filters = {ZDPFileTypes::ZuzedavevPlayerFile(), ZDPFileTypes::Zuzedavevs()};
+    const platform::FileFilter player = ZDPFileTypes::ZuzedavevPlayerFile();
+    const platform::FileFilter creator = ZDPFileTypes::Zuzedavevs();
+    // The first filter, the one the dialog starts with, shows both kinds.
+    request.filters = {ZDPFileTypes::joined({player, creator}), player, creator};
     request.modality = platform::Modality::Sheet;
     const QString path = platform::dialogs().openFile(request);
     if (path.isEmpty()) return;
@@ -209,8 +236,8 @@ bool SavePZD(Globals& g, PlayerWindow& w)
         const bool needsDialog = name.isEmpty() || endsWithUpper(name, ".ZDQ") ||
                                  endsWithUpper(name, ".ZD5") || endsWithUpper(name, ".ZD6") ||
                                  endsWithUpper(name, ".ZDQTEXT");
-        QString target = g.savevolfile;
-        if (needsDialog) target = platform::dialogs().saveFile(saveSpec(g, suggestedNameSavePZD(name)));
+        const QString target = needsDialog ? askSaveFile(saveSpec(g, suggestedNameSavePZD(name)))
+                                           : confirmedSaveFile(g.savevolfile, platform::Modality::Sheet);
         if (target.isEmpty()) {
             messages::MessageOk(AppTexts::kErrorAlert(), AppTexts::kSaveMsg2(), QString());
             return false;
@@ -252,7 +279,7 @@ bool SavePZD1(Globals& g, PlayerWindow& w)
     return guardedSave([&] {
         platform::SaveFileSpec request = saveSpec(g, suggestedNameSavePZD1(g.currentfile));
         request.title = AppTexts::kTitleSaveAs();
-        const QString target = platform::dialogs().saveFile(request);
+        const QString target = askSaveFile(request);
         platform::cursor().setWait();
         return writeChosenFile(g, w, target);
     });
@@ -266,9 +293,24 @@ bool SaveAsPZD(Globals& g, PlayerWindow& w)
         request.actionCaption = fixed(text::kSaveIt);
         request.cancelCaption = fixed(text::kCancel);
         request.modality = platform::Modality::Application;
-        const QString target = platform::dialogs().saveFile(request);
+        const QString target = askSaveFile(request);
         return writeChosenFile(g, w, target);
     });
+}
+
+QString playerDocumentPath(const QString& chosen)
+{
+    if (chosen.isEmpty()) return chosen;
+    auto endsWithExtension = [&chosen](const QString& extension) {
+        return chosen.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive);
+    };
+    const platform::FileFilter player = ZDPFileTypes::ZuzedavevPlayerFile();
+    for (const QString& extension : player.extensions)
+        if (endsWithExtension(extension)) return chosen;
+    const QString own = player.extensions.first();
+    for (const QString& extension : ZDPFileTypes::Zuzedavevs().extensions)
+        if (endsWithExtension(extension)) return chosen.left(chosen.size() - extension.size()) + own;
+    return chosen + QLatin1Char('.') + own;
 }
 
 QString titleCase(const QString& text)

@@ -28,12 +28,21 @@ void InitAndOpenFW(Globals& g, PlayerWindow& w, const QString& path);
 
 // The writers of the player document; each returns true when the document was written
 // (false after a cancelled dialog or a failed write, which leaves the old file as it was).
+// Each writes the file that playerDocumentPath gives for the file chosen, and asks before
+// replacing an existing file other than the one chosen; a creator document is never
+// written.
 // File > Save: asks for a file only for an untitled puzzle or a creator document.
 bool SavePZD(Globals& g, PlayerWindow& w);
 // The unsaved-changes prompt's save for names other than ".zdptext": always asks.
 bool SavePZD1(Globals& g, PlayerWindow& w);
 // File > Save As.
 bool SaveAsPZD(Globals& g, PlayerWindow& w);
+
+// The file every save writes for the file the user chose (or the current document's
+// file): a name with a player ending (".zdptext", ".zdp", any letter case) is kept; a
+// creator ending (".zdqtext", ".zd5", ".zdq", ".zd6", any case) is replaced by
+// ".zdptext"; any other name gets ".zdptext" added. "" stays "" (nothing chosen).
+QString playerDocumentPath(const QString& chosen);
 
 // The names the save dialogs suggest for the current document name.
 QString suggestedNameSavePZD(const QString& currentfile);

@@ -16,4 +16,17 @@ struct ZDPFileTypes {
         return {QStringLiteral("Zuzedavev Zandor File"),
                 {QStringLiteral("zdqtext"), QStringLiteral("zd5"), QStringLiteral("zdq"), QStringLiteral("zd6")}};
     }
+    // One filter that accepts every document of the given types: their display names
+    // joined with ";", their extensions in order.
+    static platform::FileFilter joined(const QList<platform::FileFilter>& types)
+    {
+        platform::FileFilter all;
+        QStringList names;
+        for (const platform::FileFilter& type : types) {
+            names << type.displayName;
+            all.extensions << type.extensions;
+        }
+        all.displayName = names.join(QLatin1Char(';'));
+        return all;
+    }
 };

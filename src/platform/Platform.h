@@ -42,6 +42,8 @@ struct FileFilter {
     QStringList extensions;      // without the dot: "zdptext", "zdp"
 };
 
+// The dialogs keep the platform's own labels; the prompt is shown as a line of its own,
+// and the first filter is the one selected when the dialog opens.
 struct OpenFileSpec {
     QString initialDir;
     QString prompt;
@@ -57,7 +59,7 @@ struct SaveFileSpec {
     QString suggestedName;
     QString actionCaption;       // "" = the platform's default
     QString cancelCaption;
-    QList<FileFilter> filters;
+    QList<FileFilter> filters;   // a name typed without an ending gets the first one's first
     Modality modality = Modality::Sheet;
 };
 

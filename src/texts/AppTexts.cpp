@@ -9,6 +9,7 @@
         return texts::lookup("App." #name, englishDefault, language);   \
     }
 #include "texts/AppTextsTable.inc"
+#include "texts/AddedTextsTable.inc"
 #undef ZZP_TEXT
 
 const std::vector<AppTexts::Entry>& AppTexts::table()
@@ -16,6 +17,16 @@ const std::vector<AppTexts::Entry>& AppTexts::table()
 #define ZZP_TEXT(name, englishDefault) Entry{#name, "App." #name, englishDefault, &AppTexts::name},
     static const std::vector<Entry> entries{
 #include "texts/AppTextsTable.inc"
+    };
+#undef ZZP_TEXT
+    return entries;
+}
+
+const std::vector<AppTexts::Entry>& AppTexts::addedTexts()
+{
+#define ZZP_TEXT(name, englishDefault) Entry{#name, "App." #name, englishDefault, &AppTexts::name},
+    static const std::vector<Entry> entries{
+#include "texts/AddedTextsTable.inc"
     };
 #undef ZZP_TEXT
     return entries;

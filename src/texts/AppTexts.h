@@ -573,4 +573,17 @@ struct AppTexts {
     static QString kUpperLowercase(const QString& language = QString());
     static QString kDictionaryError3(const QString& language = QString());
     static QString kDictionaryPrompt2(const QString& language = QString());
+
+    // Texts of the player's own beyond the table, looked up the same way; they may hold
+    // %1, %2 ... for values that the showing code fills in with QString::arg.
+    static const std::vector<Entry>& addedTexts();
+    static QString kReplaceFileMsg(const QString& language = QString());
+    static QString kReplaceFileMsg1(const QString& language = QString());
+    static QString kReplaceFileBtn(const QString& language = QString());
+    static QString kPictureError(const QString& language = QString());
+    static QString kPictureTooLarge(const QString& language = QString());
+    static QString kPictureFileTooLarge(const QString& language = QString());
+    static QString kPictureUnreadable(const QString& language = QString());
+    static QString kMailFailed(const QString& language = QString());
+    static QString kMailFailed1(const QString& language = QString());
 };

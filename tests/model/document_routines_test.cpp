@@ -95,11 +95,15 @@ TEST_F(DocumentRoutines, OpenDialogAsksForBothDocumentTypes)
     EXPECT_EQ(request.title, QStringLiteral("Open Puzzle"));
     EXPECT_EQ(request.initialDir, fp.paths.docs);
     EXPECT_EQ(request.modality, platform::Modality::Sheet);
-    ASSERT_EQ(request.filters.size(), 2);
-    EXPECT_EQ(request.filters[0].displayName, QStringLiteral("Rudozeziz Ozezoz Ivov"));
-    EXPECT_EQ(request.filters[0].extensions, (QStringList{"zdptext", "zdp"}));
-    EXPECT_EQ(request.filters[1].displayName, QStringLiteral("Zuzedavev Zandor File"));
-    EXPECT_EQ(request.filters[1].extensions, (QStringList{"zdqtext", "zd5", "zdq", "zd6"}));
+    // The first filter, selected when the dialog opens, shows both kinds; each kind
+    // follows on its own.
+    ASSERT_EQ(request.filters.size(), 3);
+    EXPECT_EQ(request.filters[0].displayName, QStringLiteral("Rudozeziz Ozezoz Ivov;Zuzedavev Zandor File"));
+    EXPECT_EQ(request.filters[0].extensions, (QStringList{"zdptext", "zdp", "zdqtext", "zd5", "zdq", "zd6"}));
+    EXPECT_EQ(request.filters[1].displayName, QStringLiteral("Rudozeziz Ozezoz Ivov"));
+    EXPECT_EQ(request.filters[1].extensions, (QStringList{"zdptext", "zdp"}));
+    EXPECT_EQ(request.filters[2].displayName, QStringLiteral("Zuzedavev Zandor File"));
+    EXPECT_EQ(request.filters[2].extensions, (QStringList{"zdqtext", "zd5", "zdq", "zd6"}));
     EXPECT_TRUE(w.calls.isEmpty());
     EXPECT_TRUE(g->currentfile.isEmpty());
 
@@ -309,6 +313,119 @@ TEST_F(DocumentRoutines, SuggestedNames)
         EXPECT_EQ(fp.dialogs.saveSpecs[0].suggestedName, QString::fromLatin1(c.savePZD1));
         EXPECT_EQ(fp.dialogs.saveSpecs[1].suggestedName, QString::fromLatin1(c.saveAsPZD));
     }
+}
+
+TEST(PlayerDocumentPath, EverySaveCarriesAPlayerEnding)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},  // nothing chosen
+        {"/d/Week 3", "/d/Week 3.zdptext"},
+        {"/d/Week 3.zdptext", "/d/Week 3.zdptext"},
+        {"/d/Week 3.ZdPtExT", "/d/Week 3.ZdPtExT"},
+        {"/d/Week 3.zdp", "/d/Week 3.zdp"},
+        {"/d/Week 3.ZDP", "/d/Week 3.ZDP"},
+        {"/d/Week 3.zdqtext", "/d/Week 3.zdptext"},
+        {"/d/Week 3.ZDQTEXT", "/d/Week 3.zdptext"},
+        {"/d/Week 3.zd5", "/d/Week 3.zdptext"},
+        {"/d/Week 3.ZD5", "/d/Week 3.zdptext"},
+        {"/d/Week 3.zdq", "/d/Week 3.zdptext"},
+        {"/d/Week 3.Zdq", "/d/Week 3.zdptext"},
+        {"/d/Week 3.zd6", "/d/Week 3.zdptext"},
+        {"/d/Week 3.ZD6", "/d/Week 3.zdptext"},
+        // Dots in the stem are part of the name.
+        {"/d/Unit.4", "/d/Unit.4.zdptext"},
+        {"/d/Unit.4.zd6", "/d/Unit.4.zdptext"},
+        {"/d/Unit.4.zdp", "/d/Unit.4.zdp"},
+        {"/d/v1.2/Unit 4", "/d/v1.2/Unit 4.zdptext"},
+        // Endings that only look alike are no endings.
+        {"/d/Week 3.txt", "/d/Week 3.txt.zdptext"},
+        {"/d/Week 3.zdptext.bak", "/d/Week 3.zdptext.bak.zdptext"},
+        {"/d/Week3zdp", "/d/Week3zdp.zdptext"},
+        {"/d/Week 3.zd", "/d/Week 3.zd.zdptext"},
+    };
+    for (const auto& [chosen, written] : cases) {
+        SCOPED_TRACE(chosen);
+        EXPECT_EQ(documents::playerDocumentPath(QString::fromUtf8(chosen)), QString::fromUtf8(written));
+    }
+}
+
+TEST_F(DocumentRoutines, EveryWriterWritesAPlayerDocumentName)
+{
+    enum Writer { SavePZD, SavePZD1, SaveAsPZD };
+    auto run = [&](Writer writer) {
+        switch (writer) {
+        case SavePZD: return documents::SavePZD(*g, w);
+        case SavePZD1: return documents::SavePZD1(*g, w);
+        case SaveAsPZD: return documents::SaveAsPZD(*g, w);
+        }
+        return false;
+    };
+    for (Writer writer : {SavePZD, SavePZD1, SaveAsPZD}) {
+        SCOPED_TRACE(writer);
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+        openPrevious();
+        // A teacher's creator document: File > Save asks for a name.
+        const QString teacher = place(fixturePath("mini6.zdqtext"), QStringLiteral("Week 3.zdqtext"));
+        const QByteArray teachers = readBytes(teacher);
+        g->currentfile = QStringLiteral("Week 3.zdqtext");
+
+        // A bare name gets the player ending; the written document reads back.
+        fp.dialogs.saveAnswers.push_back(dir + QStringLiteral("/Week 3"));
+        ASSERT_TRUE(run(writer));
+        EXPECT_EQ(g->currentfile, QStringLiteral("Week 3.zdptext"));
+        EXPECT_EQ(w.title, QStringLiteral("Zuzedavev Zandor Player V7 - Week 3.zdptext"));
+        EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/Week 3")));
+        EXPECT_TRUE(fp.dialogs.messages.isEmpty());  // nothing to replace
+        auto back = freshGlobals();
+        documents::LoadFW1(*back, w, dir + QStringLiteral("/Week 3.zdptext"));
+        EXPECT_EQ(back->pletter[2][3], QStringLiteral("Q"));
+
+        // The creator name typed: the player document beside it is asked about before it
+        // is replaced; declined, nothing is written.
+        g->currentfile = QStringLiteral("Week 3.zdqtext");
+        g->gsavecrossword = false;
+        g->pletter[2][3] = QStringLiteral("R");
+        fp.dialogs.clear();
+        fp.dialogs.saveAnswers.push_back(teacher);
+        fp.dialogs.messageAnswers.push_back(platform::MsgButton::Cancel);
+        EXPECT_FALSE(run(writer));
+        ASSERT_FALSE(fp.dialogs.messages.isEmpty());
+        const platform::MessageSpec& ask = fp.dialogs.messages[0];
+        EXPECT_EQ(ask.message, QStringLiteral("\"Week 3.zdptext\" already exists."));
+        EXPECT_EQ(ask.explanation, QStringLiteral("Do you want to replace it?"));
+        EXPECT_EQ(ask.actionCaption, QStringLiteral("Replace"));
+        EXPECT_TRUE(ask.showCancel);
+        EXPECT_FALSE(g->gsavecrossword);
+        EXPECT_EQ(g->currentfile, QStringLiteral("Week 3.zdqtext"));
+
+        // ... and replaced once the user agrees.
+        fp.dialogs.clear();
+        fp.dialogs.saveAnswers.push_back(teacher);
+        fp.dialogs.messageAnswers.push_back(platform::MsgButton::Action);
+        ASSERT_TRUE(run(writer));
+        EXPECT_EQ(fp.dialogs.messages.size(), 1);
+        EXPECT_EQ(g->currentfile, QStringLiteral("Week 3.zdptext"));
+        documents::LoadFW1(*back, w, dir + QStringLiteral("/Week 3.zdptext"));
+        EXPECT_EQ(back->pletter[2][3], QStringLiteral("R"));
+        EXPECT_EQ(readBytes(teacher), teachers);  // the creator document is never written
+    }
+}
+
+TEST_F(DocumentRoutines, SaveInPlaceOfADocumentWithoutAPlayerEnding)
+{
+    // A player document recognised by its kind alone is saved beside itself with the
+    // player ending; the file it came from stays as it was.
+    openPrevious();
+    const QString kindOnly = place(g->savevolfile, QStringLiteral("Week 3"));
+    const QByteArray original = readBytes(kindOnly);
+    g->savevolfile = kindOnly;
+    g->currentfile = QStringLiteral("Week 3");
+    ASSERT_TRUE(documents::SavePZD(*g, w));
+    EXPECT_TRUE(fp.dialogs.saveSpecs.isEmpty());
+    EXPECT_EQ(g->currentfile, QStringLiteral("Week 3.zdptext"));
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/Week 3.zdptext")));
+    EXPECT_EQ(readBytes(kindOnly), original);
 }
 
 TEST_F(DocumentRoutines, SaveDialogsOfTheThreeWriters)

@@ -63,6 +63,20 @@ TEST(AppTextsTable, HoldsAllKeysOnceInDeclarationOrder)
     EXPECT_NE(entryNamed("kFileExporthtml"), nullptr);
 }
 
+TEST(AppTextsTable, OwnTextsBeyondTheTableHaveKeysOfTheirOwnAndTheSameLookup)
+{
+    QSet<QString> keys;
+    for (const auto& e : AppTexts::table()) keys.insert(QString::fromLatin1(e.key));
+    for (const auto& e : AppTexts::addedTexts()) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(std::string(e.key), std::string("App.") + e.name);
+        EXPECT_FALSE(keys.contains(QString::fromLatin1(e.key)));
+        keys.insert(QString::fromLatin1(e.key));
+        EXPECT_EQ(bytes(e.getter(QString())), std::string(e.englishDefault));
+    }
+    EXPECT_EQ(keys.size(), qsizetype(541 + AppTexts::addedTexts().size()));
+}
+
 TEST(AppTextsTable, EveryGetterReturnsItsDefaultWithoutATranslation)
 {
     for (const auto& e : AppTexts::table()) {

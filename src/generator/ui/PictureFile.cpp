@@ -1,6 +1,7 @@
 #include "generator/ui/PictureFile.h"
 
 #include "model/DocumentFormat.h"
+#include "texts/AppTexts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -104,7 +105,7 @@ PictureLoad readPictureFile(const QString& path)
     return out;
 }
 
-QString pictureProblemMessage() { return QStringLiteral("Picture Error"); }
+QString pictureProblemMessage() { return AppTexts::kPictureError(); }
 
 QString pictureProblemExplanation(const QString& path, const PictureLoad& load)
 {
@@ -112,15 +113,12 @@ QString pictureProblemExplanation(const QString& path, const PictureLoad& load)
     if (load.status == PictureLoad::Status::TooLarge) {
         const qint64 megapixels = kMaxPictureBytes / 4 / 1000000;
         if (load.size.isValid())
-            return QStringLiteral("The picture \"%1\" is too large (%2 x %3 pixels). Please choose a picture of at "
-                                  "most %4 million pixels.")
-                .arg(name)
-                .arg(load.size.width())
-                .arg(load.size.height())
-                .arg(megapixels);
-        return QStringLiteral("The file \"%1\" is too large to use as a picture.").arg(name);
+            return AppTexts::kPictureTooLarge().arg(name, QString::number(load.size.width()),
+                                                    QString::number(load.size.height()),
+                                                    QString::number(megapixels));
+        return AppTexts::kPictureFileTooLarge().arg(name);
     }
-    return QStringLiteral("The file \"%1\" could not be read as a JPEG, PNG or BMP picture.").arg(name);
+    return AppTexts::kPictureUnreadable().arg(name);
 }
 
 }  // namespace autocreate

@@ -5,8 +5,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -42,7 +44,7 @@ QString displayText(QString text)
     return text;
 }
 
-QString nameFilters(const QList<FileFilter>& filters)
+QStringList qtNameFilters(const QList<FileFilter>& filters)
 {
     QStringList out;
     for (const FileFilter& f : filters) {
@@ -60,8 +62,66 @@ QString nameFilters(const QList<FileFilter>& filters)
         }
         out << QStringLiteral("%1 (%2)").arg(f.displayName, globs.join(QLatin1Char(' ')));
     }
-    return out.join(QStringLiteral(";;"));
+    return out;
 }
+
+// Qt's file dialog with its labels as Qt writes them and the request's prompt as a line
+// above its own controls. The line is added when Qt's own dialog is shown; a native
+// dialog of the desktop has no place for it and shows the title alone. (No Q_OBJECT:
+// the desktop's native dialog stays allowed.)
+class PromptFileDialog final : public QFileDialog {
+public:
+    PromptFileDialog(Modality modality, const QString& title, const QString& folder,
+                     const QList<FileFilter>& filters, const QString& prompt)
+        : QFileDialog(parentFor(modality), title, folder), prompt_(prompt)
+    {
+        // The type list shows the types' names; their case-blind patterns stay behind them.
+        setOption(QFileDialog::HideNameFilterDetails);
+        setNameFilters(qtNameFilters(filters));
+        setWindowModality(modality == Modality::Sheet && parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    }
+
+    QString run()
+    {
+        if (exec() != QDialog::Accepted || selectedFiles().isEmpty()) return {};
+        return selectedFiles().first();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        addPromptLine();
+        QFileDialog::showEvent(event);
+    }
+
+private:
+    void addPromptLine()
+    {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (prompt_.isEmpty() || promptShown_ || !grid) return;
+        promptShown_ = true;
+        struct Placed {
+            QLayoutItem* item;
+            int row, column, rowSpan, columnSpan;
+        };
+        QList<Placed> placed;
+        for (int i = 0; i < grid->count(); ++i) {
+            Placed p{grid->itemAt(i), 0, 0, 1, 1};
+            grid->getItemPosition(i, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+            placed << p;
+        }
+        while (grid->count() > 0) grid->takeAt(0);
+        for (const Placed& p : placed)
+            grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan, p.item->alignment());
+        auto* line = new QLabel(prompt_, this);
+        line->setObjectName(QStringLiteral("promptLine"));
+        line->setWordWrap(true);
+        grid->addWidget(line, 0, 0, 1, grid->columnCount());
+    }
+
+    QString prompt_;
+    bool promptShown_ = false;
+};
 
 class QtDialogs final : public Dialogs {
 public:
@@ -112,29 +172,24 @@ public:
 
     QString openFile(const OpenFileSpec& request) override
     {
-        QFileDialog dlg(parentFor(request.modality), request.title, request.initialDir, nameFilters(request.filters));
+        PromptFileDialog dlg(request.modality, request.title, request.initialDir, request.filters, request.prompt);
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(QFileDialog::ExistingFile);
-        if (!request.prompt.isEmpty()) dlg.setLabelText(QFileDialog::LookIn, request.prompt);
-        dlg.setWindowModality(request.modality == Modality::Sheet && dlg.parentWidget() ? Qt::WindowModal
-                                                                                     : Qt::ApplicationModal);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-        return dlg.selectedFiles().first();
+        return dlg.run();
     }
 
     QString saveFile(const SaveFileSpec& request) override
     {
-        QFileDialog dlg(parentFor(request.modality), request.title, request.initialDir, nameFilters(request.filters));
+        PromptFileDialog dlg(request.modality, request.title, request.initialDir, request.filters, request.prompt);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
+        // A name typed without an ending gets the first ending of the first type.
+        if (!request.filters.isEmpty() && !request.filters.first().extensions.isEmpty())
+            dlg.setDefaultSuffix(request.filters.first().extensions.first());
         if (!request.suggestedName.isEmpty()) dlg.selectFile(request.suggestedName);
         if (!request.actionCaption.isEmpty()) dlg.setLabelText(QFileDialog::Accept, request.actionCaption);
         if (!request.cancelCaption.isEmpty()) dlg.setLabelText(QFileDialog::Reject, request.cancelCaption);
-        if (!request.prompt.isEmpty()) dlg.setLabelText(QFileDialog::FileName, request.prompt);
-        dlg.setWindowModality(request.modality == Modality::Sheet && dlg.parentWidget() ? Qt::WindowModal
-                                                                                     : Qt::ApplicationModal);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-        return dlg.selectedFiles().first();
+        return dlg.run();
     }
 
     bool textInput(const TextInputSpec& request, QString& text) override

@@ -226,11 +226,11 @@ void ReportWnd::PrintReportClues(Graphics& g)
     resultsreport::drawReviewClues(g, results(), pagebottom, continuationHeading(main_));
 }
 
-QString ReportWnd::mailFailedMessage() { return QStringLiteral("The results e-mail could not be started."); }
+QString ReportWnd::mailFailedMessage() { return App::kMailFailed(); }
 
 QString ReportWnd::mailFailedExplanation()
 {
-    return QStringLiteral("No mail program took the message. Set up a mail program, or print the report instead.");
+    return App::kMailFailed1();
 }
 
 void ReportWnd::EmailBtn_Action()
