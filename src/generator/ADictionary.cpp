@@ -164,15 +164,18 @@ const ADictionary::SearchIndex& ADictionary::answerIndexForSearch() const
 {
     SearchIndex& index = answerSearch;
     if (index.valid) return index;
-    QSet<QString> seen;
+    // Of words with the same answer only the first is searched.
+    QSet<WordKey> seen;
+    seen.reserve(wordList.size());
     index.text.clear();
     joinLines(
         wordList.size(),
         [this, &seen](qsizetype i, QString& line) {
             line = generator::foldAnswer(wordList.at(i));
-            if (line.isEmpty() || seen.contains(line)) return false;
+            if (line.isEmpty()) return false;
+            const qsizetype before = seen.size();
             seen.insert(line);
-            return true;
+            return seen.size() != before;
         },
         index.text, index.starts, index.words);
     index.valid = true;
