@@ -291,13 +291,10 @@ TEST_F(AutoDictWndTest, CreateAsksBeforeUnsavedProgressIsReplaced)
     // Cancel: everything stays as it was.
     fp.dialogs.messageAnswers = {MsgButton::Cancel};
     w->CreateBtn()->click();
+    // The prompt of File > Open and the New tool.
     ASSERT_EQ(fp.dialogs.messages.size(), 1);
-    const platform::MessageSpec& prompt = fp.dialogs.messages[0];
-    EXPECT_EQ(prompt.message, "Do you want to save changes to this document before closing?");
-    EXPECT_EQ(prompt.explanation, "If you don't save, your changes will be lost.");
-    EXPECT_EQ(prompt.actionCaption, "&Save");
-    EXPECT_EQ(prompt.alternateCaption, "&Don't Save");
-    EXPECT_TRUE(prompt.showCancel);
+    EXPECT_EQ(fp.dialogs.messages[0].message, "Do you want to save changes to this document before closing?");
+    EXPECT_EQ(fp.dialogs.messages[0].modality, platform::Modality::Sheet);
     expectHomework();
 
     // Save, but the save does not happen (its file dialog is cancelled): the same.
