@@ -7,7 +7,9 @@
 //                        crossings (cells shared by two words) per placed word.
 //   BM_LoadDictionary    loading a 100,000-line "WORD : CLUE" file.
 //   BM_Search/k          one search over that dictionary with a selection pattern.
+//   BM_FirstSearch/k     loading it and its first search, over the words (0) or the answers (1).
 #include "generator/ADictionary.h"
+#include "generator/Answers.h"
 #include "generator/AutoCreate.h"
 #include "generator/Generator.h"
 #include "generator/WordSelection.h"
@@ -68,7 +70,7 @@ std::vector<WordList> wordLists(int count)
         Globals g;
         g.wcnt = int(s.xlist.size());
         for (int i = 0; i < g.wcnt; ++i) {
-            g.words[i + 1] = s.xlist[i];
+            g.words[i + 1] = generator::foldAnswer(s.xlist[i]);
             g.clues[i + 1] = defaultDictionary().GetDefinition(s.xlist[i]);
         }
         generator::orderLongestFirst(g);
@@ -184,20 +186,23 @@ BENCHMARK(BM_Search)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_FirstSearch(benchmark::State& state)
 {
-    // Load plus the first search, which also joins the words for searching.
+    // Load plus the first search, which also joins the words (/0) or their answers (/1,
+    // the search of a puzzle's word selection) for searching.
+    const bool answers = state.range(0) == 1;
     const QString& path = bigDictionaryPath();
     for (auto _ : state) {
         state.PauseTiming();
         auto d = std::make_unique<ADictionary>(path);
         state.ResumeTiming();
         QStringList results;
-        benchmark::DoNotOptimize(d->FindInDictionary(QStringLiteral(".{1,5}ing"), results));
+        const QString pattern = QStringLiteral(".{1,5}ing");
+        benchmark::DoNotOptimize(answers ? d->FindAnswers(pattern, results) : d->FindInDictionary(pattern, results));
         state.PauseTiming();
         d.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,11 +2,14 @@
 // that begins with a letter and ends with a letter or digit must be found again by its
 // own escaped text. (Patterns that begin with anything else find nothing, and the
 // search wants a word boundary after the pattern; that is how the search is meant to work.)
+// Every word the answer search finds has an answer of A-Z and 1-9 only.
 #include "generator/ADictionary.h"
+#include "generator/Answers.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         }
         (void)dict.GetDefinition(word);
+    }
+    QStringList answered;
+    dict.FindAnswers(QStringLiteral(".*"), answered);
+    for (const QString& word : answered) {
+        const QString answer = generator::foldAnswer(word);
+        const bool typeable = !answer.isEmpty() && std::all_of(answer.begin(), answer.end(), [](QChar c) {
+            return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('1') && c <= QLatin1Char('9'));
+        });
+        if (!typeable) {
+            std::fprintf(stderr, "a word was found whose answer cannot be typed\n");
+            std::abort();
+        }
     }
     return 0;
 }

@@ -1,11 +1,14 @@
 #include "generator/ADictionary.h"
 
+#include "generator/Answers.h"
+
 #include "model/Globals.h"
 #include "platform/Platform.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -116,51 +119,110 @@ void ADictionary::parse(const QString& text)
     }
 }
 
-void ADictionary::buildSearchText() const
+namespace {
+
+// Appends the lines for searching to text; line(i, one) gives the line of word i, false
+// for none.
+template <class Line>
+void joinLines(qsizetype count, Line line, QString& text, std::vector<qsizetype>& starts,
+               std::vector<qsizetype>& words)
 {
-    if (searchTextValid) return;
+    starts.clear();
+    words.clear();
+    QString one;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!line(i, one)) continue;
+        starts.push_back(text.size());
+        words.push_back(i);
+        text.append(one);
+        text.append(QLatin1Char('\n'));
+    }
+}
+
+}  // namespace
+
+const ADictionary::SearchIndex& ADictionary::wordIndexForSearch() const
+{
+    SearchIndex& index = wordSearch;
+    if (index.valid) return index;
     qsizetype total = 0;
     for (const QString& w : wordList) total += w.size() + 1;
-    searchText.clear();
-    searchText.reserve(total);
-    wordStarts.clear();
-    wordStarts.reserve(wordList.size());
-    for (const QString& w : wordList) {
-        wordStarts.push_back(searchText.size());
-        searchText.append(w);
-        searchText.append(QLatin1Char('\n'));
-    }
-    searchTextValid = true;
+    index.text.clear();
+    index.text.reserve(total);
+    joinLines(
+        wordList.size(),
+        [this](qsizetype i, QString& line) {
+            line = wordList.at(i);
+            return true;
+        },
+        index.text, index.starts, index.words);
+    index.valid = true;
+    return index;
+}
+
+const ADictionary::SearchIndex& ADictionary::answerIndexForSearch() const
+{
+    SearchIndex& index = answerSearch;
+    if (index.valid) return index;
+    // Of words with the same answer only the first is searched.
+    QSet<WordKey> seen;
+    seen.reserve(wordList.size());
+    index.text.clear();
+    joinLines(
+        wordList.size(),
+        [this, &seen](qsizetype i, QString& line) {
+            line = generator::foldAnswer(wordList.at(i));
+            if (line.isEmpty()) return false;
+            const qsizetype before = seen.size();
+            seen.insert(line);
+            return seen.size() != before;
+        },
+        index.text, index.starts, index.words);
+    index.valid = true;
+    return index;
 }
 
 bool ADictionary::FindInDictionary(const QString& pattern, QStringList& results) const
 {
     results.clear();
     if (pattern.isEmpty()) throw DictionarySearchError("empty search pattern");
+    return search(pattern, results, wordList, wordIndexForSearch());
+}
+
+bool ADictionary::FindAnswers(const QString& pattern, QStringList& results) const
+{
+    results.clear();
+    if (pattern.isEmpty()) throw DictionarySearchError("empty search pattern");
+    return search(pattern, results, wordList, answerIndexForSearch());
+}
+
+bool ADictionary::search(const QString& pattern, QStringList& results, const QStringList& words,
+                         const SearchIndex& index)
+{
     if (!patternCharactersAllowed(pattern)) throw DictionarySearchError("invalid character in search pattern");
 
     const QChar first = pattern.at(0);
     if (first != QLatin1Char('.') && first != QLatin1Char('\\') && !first.isLetter()) return false;
 
-    // Every word is one line of the search text: "^" anchors at a word's start, "." never
-    // passes a line feed, and the line feed after a word is a word boundary exactly when
-    // the end of the word alone would be. One match takes a whole run of consecutive
-    // matching words (each line of the run matches "^(?:pattern)\b" on its own), so a
-    // search that matches most words still makes few matches; the lines are taken whole
-    // (atomic, possessive), so a long run keeps no backtracking state.
+    // Every entry is one line of the search text: "^" anchors at an entry's start, "."
+    // never passes a line feed, and the line feed after an entry is a word boundary
+    // exactly when the end of the entry alone would be. One match takes a whole run of
+    // consecutive matching lines (each line of the run matches "^(?:pattern)\b" on its
+    // own), so a search that matches most entries still makes few matches; the lines are
+    // taken whole (atomic, possessive), so a long run keeps no backtracking state.
     const QRegularExpression re(QStringLiteral("^(?>(?:") + pattern + QStringLiteral(")\\b.*\\n)++"),
                                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption |
                                     QRegularExpression::UseUnicodePropertiesOption);
     if (!re.isValid()) throw DictionarySearchError(re.errorString().toStdString());
 
-    buildSearchText();
-    QRegularExpressionMatchIterator it = re.globalMatch(searchText);
+    QRegularExpressionMatchIterator it = re.globalMatch(index.text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        // The words that start inside the run.
-        auto first = std::lower_bound(wordStarts.begin(), wordStarts.end(), m.capturedStart());
-        auto last = std::lower_bound(first, wordStarts.end(), m.capturedEnd());
-        for (auto w = first; w != last; ++w) results.append(wordList.at(qsizetype(w - wordStarts.begin())));
+        // The lines that start inside the run.
+        auto from = std::lower_bound(index.starts.begin(), index.starts.end(), m.capturedStart());
+        auto to = std::lower_bound(from, index.starts.end(), m.capturedEnd());
+        for (auto line = from; line != to; ++line)
+            results.append(words.at(index.words[size_t(line - index.starts.begin())]));
     }
     return !results.isEmpty();
 }

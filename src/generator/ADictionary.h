@@ -43,6 +43,11 @@ public:
     // results left empty. A pattern that begins with anything but ".", a letter or an
     // escape finds nothing.
     bool FindInDictionary(const QString& pattern, QStringList& results) const;
+    // The same search over the words' answers (generator::foldAnswer): the pattern is
+    // tried on each answer, and results receives the words (as stored) whose answer
+    // matched. Words without an answer are never found, and of words with the same
+    // answer only the first in list order is.
+    bool FindAnswers(const QString& pattern, QStringList& results) const;
 
     // The clue of the word (case ignored), or the word + " is not in this Dictionary".
     QString GetDefinition(const QString& word) const;
@@ -78,8 +83,23 @@ public:
 
 private:
     void parse(const QString& text);
-    void touched() { searchTextValid = false; }
-    void buildSearchText() const;
+    // The lines one search runs over: one line per entry, where each line starts, and
+    // the word (its position in wordList) of each line.
+    struct SearchIndex {
+        QString text;
+        std::vector<qsizetype> starts;
+        std::vector<qsizetype> words;
+        bool valid = false;
+    };
+    void touched()
+    {
+        wordSearch.valid = false;
+        answerSearch.valid = false;
+    }
+    const SearchIndex& wordIndexForSearch() const;
+    const SearchIndex& answerIndexForSearch() const;
+    static bool search(const QString& pattern, QStringList& results, const QStringList& words,
+                       const SearchIndex& index);
     static int letterNumber(const QString& word);  // 0 for A .. 25 for Z, -1 otherwise
 
     // A word as a key, with a hash cheaper than the general string hash.
@@ -100,8 +120,7 @@ private:
     QStringList wordList;
     std::array<int, 27> wordIndex{};
 
-    // The words joined by line feeds, searched in one pass, and where each word starts.
-    mutable QString searchText;
-    mutable std::vector<qsizetype> wordStarts;
-    mutable bool searchTextValid = false;
+    // The words, and their answers, joined by line feeds and searched in one pass.
+    mutable SearchIndex wordSearch;
+    mutable SearchIndex answerSearch;
 };

@@ -1,6 +1,7 @@
 #include "generator/AutoCreate.h"
 
 #include "generator/ADictionary.h"
+#include "generator/Answers.h"
 #include "model/Globals.h"
 #include "model/PlayerDocuments.h"
 #include "model/PlayerWindow.h"
@@ -12,7 +13,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace generator {
 namespace {
@@ -147,16 +150,40 @@ void orderLongestFirst(Globals& g)
     }
 }
 
-bool CreateXWord(Globals& g, PlayerWindow& window, const QStringList& xlist, const std::function<void()>& closeWindow,
-                 platform::Random& random, RunReport* report)
-{
-    if (g.MaxWords <= 0) {
-        Globals::MessageOk(AppTexts::kDictionaryError(), AppTexts::kDictionaryError1(), QString());
-        return false;
-    }
-    platform::cursor().setArrow();
-    g.regen = 1;
+namespace {
 
+// Hands out the draws of another source and keeps them, so that a second run can be
+// given the very same draws.
+class RepeatableDraws final : public platform::Random {
+public:
+    explicit RepeatableDraws(platform::Random& source) : source_(source) {}
+    double uniform() override
+    {
+        if (uniformAt_ == uniforms_.size()) uniforms_.push_back(source_.uniform());
+        return uniforms_[uniformAt_++];
+    }
+    int inRange(int lo, int hi) override
+    {
+        if (rangeAt_ == ranges_.size()) ranges_.push_back(source_.inRange(lo, hi));
+        return ranges_[rangeAt_++];
+    }
+    // The next draws are the kept ones again, from the first.
+    void rewind() { uniformAt_ = rangeAt_ = 0; }
+
+private:
+    platform::Random& source_;
+    std::vector<double> uniforms_;
+    std::vector<int> ranges_;
+    size_t uniformAt_ = 0, rangeAt_ = 0;
+};
+
+// The steps that turn the chosen words into the puzzle of g, shown by window: clears the
+// loaded puzzle keeping its picture, copies the words' answers and clues, closes the
+// auto-create window, orders the words longest first and runs the generator.
+RunReport buildPuzzle(Globals& g, PlayerWindow& window, const QStringList& xlist,
+                      const std::function<void()>& closeWindow, platform::Random& random)
+{
+    g.regen = 1;
     const QImage picture = g.Clipart;
     const int pictureFlag = g.newbmp;
     const QByteArray pictureJpeg = g.ClipartJpeg;
@@ -169,10 +196,15 @@ bool CreateXWord(Globals& g, PlayerWindow& window, const QStringList& xlist, con
         g.ClipartJpegKey = pictureJpegKey;
     }
 
-    const int count = std::min({g.MaxWords, int(xlist.size()), limits::kMaxWords});
-    for (int i = 0; i < count; ++i) {
-        g.words[i + 1] = xlist.at(i);
-        g.clues[i + 1] = g.myDictionary ? g.myDictionary->GetDefinition(xlist.at(i))
+    // The grid holds each word's answer; the clue is the dictionary's, as written.
+    const int chosen = std::min(g.MaxWords, int(xlist.size()));
+    int count = 0;
+    for (int i = 0; i < chosen && count < limits::kMaxWords; ++i) {
+        const QString answer = foldAnswer(xlist.at(i));
+        if (answer.isEmpty()) continue;
+        ++count;
+        g.words[count] = answer;
+        g.clues[count] = g.myDictionary ? g.myDictionary->GetDefinition(xlist.at(i))
                                         : xlist.at(i) + QStringLiteral(" is not in this Dictionary");
     }
     g.wcnt = count;
@@ -180,7 +212,47 @@ bool CreateXWord(Globals& g, PlayerWindow& window, const QStringList& xlist, con
 
     orderLongestFirst(g);
     g.regen = 1;
-    const RunReport r = resetwords2(g, random, &window);
+    return resetwords2(g, random, &window);
+}
+
+// Nothing of the chosen words fits: the grid, or the shape kept for the puzzle's kind,
+// is too small for every one of them.
+void nothingPlacedMessage(const Globals& laidOut)
+{
+    if (laidOut.applyshape == 1)
+        Globals::MessageOk(AppTexts::kShapeZuzedavevError(), AppTexts::kShapeZuzedavevError1(), QString());
+    else
+        Globals::MessageOk(AppTexts::kErrorAlert1(), AppTexts::kErrorAlert10(), QString());
+}
+
+}  // namespace
+
+bool CreateXWord(Globals& g, PlayerWindow& window, const QStringList& xlist, const std::function<void()>& closeWindow,
+                 platform::Random& random, RunReport* report, const std::function<bool()>& mayReplace)
+{
+    if (g.MaxWords <= 0) {
+        Globals::MessageOk(AppTexts::kDictionaryError(), AppTexts::kDictionaryError1(), QString());
+        return false;
+    }
+    platform::cursor().setArrow();
+
+    // The new puzzle is laid out on a copy first. The loaded one is replaced only when a
+    // word stands on the grid and the user lets it go; then the same steps run on it
+    // with the same draws, which give the same layout.
+    RepeatableDraws draws(random);
+    {
+        auto trial = std::make_unique<Globals>(g);
+        const std::unique_ptr<PlayerWindow> offscreen = makeQuietWindow();
+        buildPuzzle(*trial, *offscreen, xlist, {}, draws);
+        if (trial->totalwords == 0) {
+            nothingPlacedMessage(*trial);
+            return false;
+        }
+    }
+    if (mayReplace && !mayReplace()) return false;
+    draws.rewind();
+
+    const RunReport r = buildPuzzle(g, window, xlist, closeWindow, draws);
     if (report) *report = r;
     g.oldpick = g.totalwords;
     g.pick = g.totalwords;
@@ -198,18 +270,23 @@ CreateOutcome createPuzzle(Globals& g, PlayerWindow& window, const CreateRequest
 {
     CreateOutcome out;
     showDefaultDictionaryNote(g, request.languageCode);
-    window.setWindowTitleText(QString::fromUtf16(kCreatedPuzzleTitle));
     try {
         g.MaxWords = wantedWordCount(request.countText);
         out.selection = Findwords(request.countText, request.choices, g.myDictionary.get(), random, request.xlist);
         g.MaxWords = out.selection.MaxWords;
-        out.created = CreateXWord(g, window, out.selection.xlist, closeWindow, random, &out.report);
+        out.created =
+            CreateXWord(g, window, out.selection.xlist, closeWindow, random, &out.report, request.mayReplace);
     } catch (const DictionarySearchError&) {
         platform::cursor().setArrow();
         Globals::MessageOk(AppTexts::kDictionaryError(), AppTexts::kDictionaryError3(), QString());
     }
-    g.gsavecrossword = false;
-    g.currentfile.clear();
+    // Only a new puzzle is untitled and unsaved; when none was made, the loaded one keeps
+    // its name, title and saved state.
+    if (out.created) {
+        window.setWindowTitleText(QString::fromUtf16(kCreatedPuzzleTitle));
+        g.gsavecrossword = false;
+        g.currentfile.clear();
+    }
     return out;
 }
 

@@ -66,20 +66,25 @@ void showDefaultDictionaryNote(Globals& g, const QString& languageCode);
 void orderLongestFirst(Globals& g);
 
 // Builds the puzzle from the chosen words (Globals::MaxWords of them): clears the loaded
-// puzzle (newfw) keeping its picture, copies the words and their definitions, closes the
-// auto-create window (closeWindow, may be empty), orders the words longest first, runs
-// the generator and shows the clues in the main window. With no word chosen it shows
-// "No words found yet", changes nothing and returns false. `report`, when given,
-// receives the generator's counts. closeWindow must leave the window object alive until
-// the click's handler has returned (close it, delete it later).
+// puzzle (newfw) keeping its picture, copies the words' answers (foldAnswer) and their
+// definitions, closes the auto-create window (closeWindow, may be empty), orders the
+// words longest first, runs the generator and shows the clues in the main window. The
+// layout is tried on a copy first, and the loaded puzzle stays as it is (and false is
+// returned) when no word is chosen ("No words found yet"), when not one word fits the
+// grid (a message) or when mayReplace, asked just before the loaded puzzle is replaced,
+// says no. `report`, when given, receives the generator's counts. closeWindow must leave
+// the window object alive until the click's handler has returned (close it, delete it
+// later).
 bool CreateXWord(Globals& g, PlayerWindow& window, const QStringList& xlist, const std::function<void()>& closeWindow,
-                 platform::Random& random, RunReport* report = nullptr);
+                 platform::Random& random, RunReport* report = nullptr,
+                 const std::function<bool()>& mayReplace = {});
 
 struct CreateRequest {
     QString countText = QStringLiteral("30");  // the word-count field
     SelectionChoices choices;                  // from choicesFromMenus
     QStringList xlist;                         // words left by an earlier click in this window
     QString languageCode;                      // Globals.FindLocale(), asked afresh on every click
+    std::function<bool()> mayReplace;          // the unsaved-changes prompt; true lets the puzzle go
 };
 
 struct CreateOutcome {
@@ -88,9 +93,10 @@ struct CreateOutcome {
     RunReport report;         // the generator's counts when created
 };
 
-// The Create button after the menus were read: the default-dictionary note, the main
-// window's title, the word selection, CreateXWord, and the puzzle marked as changed and
-// untitled (Globals::gsavecrossword false, Globals::currentfile "").
+// The Create button after the menus were read: the default-dictionary note, the word
+// selection, CreateXWord, and, when a puzzle was made, the main window's title and the
+// puzzle marked as changed and untitled (Globals::gsavecrossword false,
+// Globals::currentfile ""). When none was made the loaded puzzle is left as it was.
 CreateOutcome createPuzzle(Globals& g, PlayerWindow& window, const CreateRequest& request,
                            const std::function<void()>& closeWindow, platform::Random& random);
 

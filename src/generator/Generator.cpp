@@ -480,7 +480,9 @@ RunReport resetwords2(Globals& g, platform::Random& random, PlayerWindow* window
         g.currword = g.words[i];
         g.currentclue = g.clues[i];
         const int n = int(g.currword.size());
-        if (i == 1) {
+        if (g.totalwords == 0) {
+            // Until a word stands on the grid, each word in turn is tried at random; one
+            // that does not fit there is left out.
             placeFirstWord(g, random);
         } else if (n <= g.xzone && n <= g.yzone) {
             if (!board) board.emplace(g);
@@ -498,6 +500,8 @@ RunReport resetwords2(Globals& g, platform::Random& random, PlayerWindow* window
 
 void ClearWords(Globals& g)
 {
+    // A kind other than 1 does not keep the shape: with its mask the shape itself goes.
+    if (g.worksheet != 1) g.applyshape = 0;
     for (int y = 0; y <= limits::kMaxY; ++y) {
         for (int x = 0; x <= limits::kMaxX; ++x) {
             g.letter[x][y].clear();

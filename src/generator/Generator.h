@@ -1,7 +1,8 @@
 #pragma once
 // The crossword generator: lays the input word list Globals::words (1..wcnt) out on the
 // grid. The first word goes to a random start cell and direction (inside the shape when
-// one is in force); every later word must cross a word already placed, newest first,
+// one is in force; when it does not fit, the next word is tried in its place); every
+// later word must cross a word already placed, newest first,
 // at the first start cell that passes the placement rules. Words without a crossing
 // wait in Globals::ulist and are tried again after every placement.
 //
@@ -24,7 +25,7 @@ struct RunReport {
     int requested = 0;  // input words looked at
     int placed = 0;     // Globals::totalwords after the run
     int unplaced = 0;   // Globals::ucnt after the run
-    int skipped = 0;    // later words longer than the grid, blank words, an unplaced first word
+    int skipped = 0;    // later words longer than the grid, blank words, first words that did not fit
 };
 
 // One whole generation: clears the previous layout (Globals::totalwords must still count
@@ -34,8 +35,9 @@ RunReport resetwords2(Globals& g, platform::Random& random, PlayerWindow* window
 // The same with the installed platform random source.
 RunReport resetwords2(Globals& g, PlayerWindow* window = nullptr);
 
-// Clears the solution letters, the shape mask (kept when Globals::worksheet is 1) and the
-// placed-word and unplaced-word entries 0..Globals::totalwords; Globals::ucnt = 0.
+// Clears the solution letters, the shape (mask and Globals::applyshape; both kept when
+// Globals::worksheet is 1) and the placed-word and unplaced-word entries
+// 0..Globals::totalwords; Globals::ucnt = 0.
 void ClearWords(Globals& g);
 
 // Places Globals::currword (clue Globals::currentclue, direction Globals::pdir) at (x, y)

@@ -1,6 +1,7 @@
 #include "generator/WordSelection.h"
 
 #include "generator/ADictionary.h"
+#include "generator/Answers.h"
 #include "model/Globals.h"
 #include "platform/Platform.h"
 
@@ -96,7 +97,8 @@ WordSelection Findwords(const QString& countText, const SelectionChoices& choice
     const QString& sound = choices.DictPrefix;
     const QString& suffix = choices.Dictsuffix;
     QStringList results;
-    if (dictionary) dictionary->FindInDictionary(searchPattern(n, sound, suffix), results);
+    // The pattern and the length test look at the answers the words give in the grid.
+    if (dictionary) dictionary->FindAnswers(searchPattern(n, sound, suffix), results);
     const int m = int(results.size());
     out.matches = m;
 
@@ -110,14 +112,14 @@ WordSelection Findwords(const QString& countText, const SelectionChoices& choice
             if (drawn[size_t(x)]) continue;
             drawn[size_t(x)] = 1;
             ++tries;
-            if (passesLengthTest(results.at(x), n, sound, suffix)) {
+            if (passesLengthTest(foldAnswer(results.at(x)), n, sound, suffix)) {
                 out.xlist.append(results.at(x));
                 ++out.cnt;
             }
         }
     } else {
         for (const QString& w : results)
-            if (passesLengthTest(w, n, sound, suffix)) out.xlist.append(w);
+            if (passesLengthTest(foldAnswer(w), n, sound, suffix)) out.xlist.append(w);
     }
     out.MaxWords = int(out.xlist.size());
     out.xlist.sort();

@@ -44,9 +44,9 @@ int wantedWordCount(const QString& countText, QString* correctedText = nullptr);
 // are escaped, so any text searches for itself.
 QString searchPattern(int dictwordlen, const QString& sound, const QString& suffix);
 
-// True when a matching word is short enough: any word when dictwordlen is 0, otherwise
-// at most dictwordlen characters more than the sound (when set) or the suffix.
-bool passesLengthTest(const QString& word, int dictwordlen, const QString& sound, const QString& suffix);
+// True when a matching answer is short enough: any answer when dictwordlen is 0,
+// otherwise at most dictwordlen letters more than the sound (when set) or the suffix.
+bool passesLengthTest(const QString& answer, int dictwordlen, const QString& sound, const QString& suffix);
 
 struct WordSelection {
     QStringList xlist;  // the chosen words (after the ones passed in), sorted
@@ -56,7 +56,9 @@ struct WordSelection {
     int matches = 0;    // words that matched the pattern
 };
 
-// The whole selection. The words of `previous` (an earlier click in the same window) stay
+// The whole selection, made on the words' answers (foldAnswer): the pattern and the
+// length test count the letters a word fills in the grid, and a word without an answer
+// is never chosen. xlist holds the dictionary words themselves. The words of `previous` (an earlier click in the same window) stay
 // and are sorted together with the new ones. No dictionary counts as a dictionary with
 // no words. Wait cursor while it runs. Throws DictionarySearchError only for a sound or
 // suffix the search cannot take (never for the menus' rows).

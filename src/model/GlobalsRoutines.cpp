@@ -43,6 +43,7 @@ PlayerWindow& window()
 }  // namespace
 
 PlayerWindow* thePlayerWindow() { return registeredWindow(); }
+std::unique_ptr<PlayerWindow> makeQuietWindow() { return std::make_unique<QuietWindow>(); }
 void setThePlayerWindow(PlayerWindow* w) { registeredWindow() = w; }
 
 void Globals::OpenFW(const QString& path) { documents::OpenFW(theGlobals(), window(), path); }

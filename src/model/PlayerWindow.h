@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class PlayerWindow : public PlayerWndData {
 public:
     virtual ~PlayerWindow() = default;
@@ -44,3 +46,7 @@ public:
 // on it (with no window registered they act on a quiet stand-in that shows nothing).
 PlayerWindow* thePlayerWindow();
 void setThePlayerWindow(PlayerWindow* window);
+
+// A window of its own that takes every call quietly and shows nothing, like the
+// stand-in above: for work on a copy of the puzzle that no window shows.
+std::unique_ptr<PlayerWindow> makeQuietWindow();

@@ -235,7 +235,7 @@ TEST_F(AutoCreate, CreatePuzzleNotesTheDefaultOnceAndMarksThePuzzleChanged)
     EXPECT_EQ(g->initmsg, 1);
 
     // Second click (say in a new window): no note; nothing matches length 10, so the
-    // loaded puzzle stays, marked changed and untitled, and the words wait in the window.
+    // loaded puzzle stays as it is, with its name, title and saved state.
     const int placed = g->totalwords;
     const QString firstLetter = g->list[1];
     g->gsavecrossword = true;
@@ -247,13 +247,138 @@ TEST_F(AutoCreate, CreatePuzzleNotesTheDefaultOnceAndMarksThePuzzleChanged)
     EXPECT_FALSE(none.created);
     EXPECT_EQ(none.selection.MaxWords, 0);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(window.calls, QStringList{"title"});
+    EXPECT_TRUE(window.calls.isEmpty());  // not even the title
     EXPECT_EQ(g->totalwords, placed);
     EXPECT_EQ(g->list[1], firstLetter);
-    EXPECT_FALSE(g->gsavecrossword);
-    EXPECT_EQ(g->currentfile, "");
+    EXPECT_TRUE(g->gsavecrossword);
+    EXPECT_EQ(g->currentfile, "saved.zdp");
     ASSERT_EQ(fp.dialogs.messages.size(), 2);
     EXPECT_EQ(messageTexts()[1], "Dictionary Error | No words found yet, Click SEARCH to try again or Cancel.");
+}
+
+TEST_F(AutoCreate, TheGridHoldsTheAnswersAndTheCluesKeepTheirAccents)
+{
+    g->myDictionary = std::make_shared<ADictionary>(ADictionary::fromText(QString::fromUtf8(
+        "L'\xc3\x89T\xc3\x89 : La saison chaude\nG\xc3\x82TEAU : Se mange au go\xc3\xbbter\n")));
+    g->MaxWords = 2;
+    gentest::RecordingWindow window;
+    gentest::SeededRandom random(6);
+    ASSERT_TRUE(generator::CreateXWord(*g, window, g->myDictionary->words(), {}, random));
+    EXPECT_EQ(g->words[1], "GATEAU");
+    EXPECT_EQ(g->clues[1], QString::fromUtf8("Se mange au go\xc3\xbbter"));
+    EXPECT_EQ(g->words[2], "LETE");
+    EXPECT_EQ(g->clues[2], "La saison chaude");
+    ASSERT_EQ(g->totalwords, 2);  // they cross at their E or T
+    for (int x = 1; x <= 25; ++x)
+        for (int y = 1; y <= 20; ++y) {
+            const QString& cell = g->letter[x][y];
+            EXPECT_TRUE(cell.isEmpty() || (cell.size() == 1 && cell.at(0) >= 'A' && cell.at(0) <= 'Z')) << x << "," << y;
+        }
+}
+
+// A loaded puzzle of one word with a typed letter, its name and unsaved progress.
+void loadOldPuzzle(Globals& g)
+{
+    place(g, "old", 2, 2, kAcross, "old clue");
+    g.pletter[2][2] = "o";
+    g.wcnt = 1;
+    g.words[1] = "OLD";
+    g.currentfile = "old.zdp";
+    g.gsavecrossword = false;
+}
+
+void expectOldPuzzle(const Globals& g)
+{
+    EXPECT_EQ(g.totalwords, 1);
+    EXPECT_EQ(g.list[1], "old");
+    EXPECT_EQ(g.letter[3][2], "l");
+    EXPECT_EQ(g.pletter[2][2], "o");
+    EXPECT_EQ(g.wcnt, 1);
+    EXPECT_EQ(g.words[1], "OLD");
+    EXPECT_EQ(g.currentfile, "old.zdp");
+    EXPECT_FALSE(g.gsavecrossword);
+}
+
+TEST_F(AutoCreate, WhenNoWordFitsTheMessageShowsAndTheLoadedPuzzleStays)
+{
+    struct Case {
+        const char* name;
+        bool smallShape;  // a kept shape of 3 x 3 cells
+        QStringList words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"longer than the grid", false, {QString(26, 'A'), QString(30, 'B')},
+         "The puzzle could not be built. | The grid is too small for these words."},
+        {"longer than the shape", true, {"ZEBRA", "HORSE"}, "Shape Error | The words do not fit in the shape."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto state = gentest::freshGlobals();
+        loadOldPuzzle(*state);
+        if (c.smallShape) {
+            state->applyshape = 1;
+            state->worksheet = 1;
+            for (int x = 5; x <= 7; ++x)
+                for (int y = 5; y <= 7; ++y) state->grid[x][y] = 2;
+        }
+        state->MaxWords = int(c.words.size());
+        gentest::RecordingWindow window;
+        gentest::SeededRandom random(1);
+        fp.dialogs.clear();
+        int asked = 0, closed = 0;
+        EXPECT_FALSE(generator::CreateXWord(
+            *state, window, c.words, [&] { ++closed; }, random, nullptr, [&] { return ++asked, true; }));
+        EXPECT_EQ(messageTexts(), QStringList{c.message});
+        EXPECT_EQ(asked, 0);  // nothing to replace the puzzle with: no question
+        EXPECT_EQ(closed, 0);
+        EXPECT_TRUE(window.calls.isEmpty());
+        expectOldPuzzle(*state);
+        EXPECT_EQ(state->applyshape, c.smallShape ? 1 : 0);
+    }
+}
+
+TEST_F(AutoCreate, TheLoadedPuzzleIsReplacedOnlyWhenTheUserLetsItGo)
+{
+    const QStringList words{"ZEBRA", "HORSE", "OTTER", "TIGER"};
+    g->myDictionary = std::make_shared<ADictionary>(
+        ADictionary::fromText("ZEBRA : Striped\nHORSE : Neighs\nOTTER : Swims\nTIGER : Roars\n"));
+    loadOldPuzzle(*g);
+    g->MaxWords = 4;
+    gentest::RecordingWindow window;
+    int closed = 0;
+    auto close = [&] { ++closed; };
+
+    // No: nothing happens.
+    gentest::SeededRandom first(11);
+    EXPECT_FALSE(generator::CreateXWord(*g, window, words, close, first, nullptr, [] { return false; }));
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(window.calls.isEmpty());
+    expectOldPuzzle(*g);
+
+    // Yes: the layout tried before the question is the one the puzzle gets, the same as
+    // a run that asks nothing with the same draws.
+    auto unasked = gentest::freshGlobals();
+    unasked->myDictionary = g->myDictionary;
+    unasked->MaxWords = 4;
+    gentest::RecordingWindow elsewhere;
+    gentest::SeededRandom same(12);
+    ASSERT_TRUE(generator::CreateXWord(*unasked, elsewhere, words, {}, same));
+
+    gentest::SeededRandom second(12);
+    int asked = 0;
+    ASSERT_TRUE(generator::CreateXWord(*g, window, words, close, second, nullptr, [&] {
+        ++asked;
+        EXPECT_TRUE(window.calls.isEmpty());  // asked before anything was cleared
+        return true;
+    }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(g->letter, unasked->letter);
+    EXPECT_EQ(g->totalwords, unasked->totalwords);
+    EXPECT_GE(g->totalwords, 2);
+    EXPECT_EQ(g->pletter[2][2], "");
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
 }
 
 TEST_F(AutoCreate, EnglishNoteAndCorrectedCount)

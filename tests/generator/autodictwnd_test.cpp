@@ -6,6 +6,7 @@
 #include "app/PlayerWnd.h"
 #include "app/SelectAllField.h"
 #include "generator/ADictionary.h"
+#include "generator/Generator.h"
 #include "generator/ui/AutoDictWnd.h"
 #include "generator/ui/PictureFile.h"
 #include "model/DocumentFormat.h"
@@ -237,6 +238,8 @@ TEST_F(AutoDictWndTest, CountFieldShowsTheCorrectedCountWhenNothingMatches)
     AutoDictWnd* w = openWith("CAT : A pet\nDOG : Barks\n");
     w->WordlenPopMenu()->setCurrentText("10");
     theGlobals().currentfile = "old.zdp";
+    theGlobals().gsavecrossword = true;
+    main->setWindowTitleText("old");
     struct Case {
         const char* typed;
         const char* shown;
@@ -254,9 +257,66 @@ TEST_F(AutoDictWndTest, CountFieldShowsTheCorrectedCountWhenNothingMatches)
     EXPECT_EQ(w->dictwordlen, 10);
     EXPECT_EQ(theGlobals().MaxWords, 0);
     EXPECT_TRUE(w->xlist.isEmpty());
+    // The open puzzle keeps its name, title and saved state.
+    EXPECT_EQ(main->windowTitle(), "old");
+    EXPECT_EQ(theGlobals().currentfile, "old.zdp");
+    EXPECT_TRUE(theGlobals().gsavecrossword);
+}
+
+TEST_F(AutoDictWndTest, CreateAsksBeforeUnsavedProgressIsReplaced)
+{
+    // The window is modeless: New found nothing to save, then the pupil typed a letter.
+    AutoDictWnd* w = openWith("ZEBRA : Striped\nHORSE : Neighs\nOTTER : Swims\nTIGER : Roars\n");
+    Globals& g = theGlobals();
+    g.wcnt = 1;
+    g.words[1] = "OWL";
+    g.clues[1] = "Hoots";
+    generator::resetwords2(g);
+    main->showclues();
+    main->setWindowTitleText("homework");
+    g.currentfile = "homework.zdp";
+    g.pletter[g.listx[1]][g.listy[1]] = "o";
+    g.gsavecrossword = false;
+    auto expectHomework = [&] {
+        EXPECT_EQ(AutoDictWnd::existing(), w);
+        EXPECT_EQ(g.totalwords, 1);
+        EXPECT_EQ(g.list[1], "owl");
+        EXPECT_EQ(g.pletter[g.listx[1]][g.listy[1]], "o");
+        EXPECT_EQ(main->AcrossLBox()->model()->rowCount() + main->DownLBox()->model()->rowCount(), 1);
+        EXPECT_EQ(main->windowTitle(), "homework");
+        EXPECT_EQ(g.currentfile, "homework.zdp");
+        EXPECT_FALSE(g.gsavecrossword);
+    };
+
+    // Cancel: everything stays as it was.
+    fp.dialogs.messageAnswers = {MsgButton::Cancel};
+    w->CreateBtn()->click();
+    // The prompt of File > Open and the New tool.
+    ASSERT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(fp.dialogs.messages[0].message, "Do you want to save changes to this document before closing?");
+    EXPECT_EQ(fp.dialogs.messages[0].modality, platform::Modality::Sheet);
+    expectHomework();
+
+    // Save, but the save does not happen (its file dialog is cancelled): the same.
+    fp.dialogs.clear();
+    fp.dialogs.messageAnswers = {MsgButton::Action};
+    fp.dialogs.saveAnswers = {QString()};
+    w->CreateBtn()->click();
+    EXPECT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(fp.dialogs.saveSpecs.size(), 1);
+    expectHomework();
+
+    // Don't Save: the new puzzle.
+    fp.dialogs.clear();
+    fp.dialogs.messageAnswers = {MsgButton::Alternate};
+    w->CreateBtn()->click();
+    EXPECT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(AutoDictWnd::existing(), nullptr);
+    EXPECT_GE(g.totalwords, 2);
+    EXPECT_NE(g.list[1], "owl");
     EXPECT_EQ(main->windowTitle(), "Zuzedavev Zandor Player V7");
-    EXPECT_EQ(theGlobals().currentfile, "");
-    EXPECT_FALSE(theGlobals().gsavecrossword);
+    EXPECT_EQ(g.currentfile, "");
+    EXPECT_FALSE(g.gsavecrossword);
 }
 
 TEST_F(AutoDictWndTest, CreateOnTheDefaultDictionaryShowsANewPuzzleInTheMainWindow)

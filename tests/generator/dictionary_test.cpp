@@ -301,3 +301,27 @@ TEST(Dictionary, AddingToALoadedDictionaryInsertsInPlace)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dictionary, FindAnswersSearchesTheAnswersAndFollowsEdits)
+{
+    ADictionary d = ADictionary::fromText(
+        QString::fromUtf8("ICE CREAM : Cold\n\xc3\x89T\xc3\x89 : Saison chaude\nETE : Summer again\nC++ : Code\n"));
+    QStringList r;
+    EXPECT_TRUE(d.FindAnswers("icec.*", r));
+    EXPECT_EQ(r, QStringList{"ICE CREAM"});
+    EXPECT_FALSE(d.FindInDictionary("icec.*", r));  // the words themselves are searched as written
+    EXPECT_TRUE(d.FindAnswers(".*", r));
+    EXPECT_EQ(r, (QStringList{"ICE CREAM", QString::fromUtf8("\xc3\x89T\xc3\x89")}));  // the first ETE only, no C++
+
+    d.RemoveFromDictionary(QString::fromUtf8("\xc3\x89T\xc3\x89"));
+    EXPECT_TRUE(d.FindAnswers("ete", r));
+    EXPECT_EQ(r, QStringList{"ETE"});
+    d.AddToDictionary(QString::fromUtf8("l'\xc3\xa9t\xc3\xa9"), "La saison");
+    EXPECT_TRUE(d.FindAnswers("lete", r));
+    EXPECT_EQ(r, QStringList{QString::fromUtf8("L'\xc3\x89T\xc3\x89")});
+    EXPECT_THROW(d.FindAnswers("", r), DictionarySearchError);
+}
+
+}  // namespace

@@ -255,18 +255,26 @@ TEST(Driver, RunningTwiceLeavesNothingOfTheFirstRun)
     EXPECT_EQ(g->lettertemp, g->letter);
 }
 
-TEST(Driver, NothingPlacedSendsLaterWordsToTheUnplacedListWithoutMessages)
+TEST(Driver, AFirstWordThatDoesNotFitLeavesItsTurnToTheNext)
 {
     fake::Platform fp;
     auto g = gentest::freshGlobals();
     setWords(*g, {QString(26, QChar('A')), "CAT", "DOG"});
     gentest::SeededRandom random(5);
     const generator::RunReport r = generator::resetwords2(*g, random);
-    EXPECT_EQ(r.placed, 0);
-    EXPECT_EQ(r.unplaced, 2);
+    EXPECT_EQ(r.placed, 1);
+    EXPECT_EQ(g->list[1], "cat");
     EXPECT_EQ(r.skipped, 1);
-    EXPECT_EQ(g->ulist[1], "cat");
-    EXPECT_EQ(g->ulist[2], "dog");
+    EXPECT_EQ(r.unplaced, 1);  // DOG shares no letter with CAT
+    EXPECT_EQ(g->ulist[1], "dog");
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+
+    // Nothing fits at all: nothing is placed, and nothing is said here.
+    setWords(*g, {QString(26, QChar('A')), QString(30, QChar('B'))});
+    const generator::RunReport none = generator::resetwords2(*g, random);
+    EXPECT_EQ(none.placed, 0);
+    EXPECT_EQ(none.skipped, 2);
+    EXPECT_EQ(g->totalwords, 0);
     EXPECT_TRUE(fp.dialogs.messages.isEmpty());
 }
 
@@ -326,28 +334,53 @@ TEST(Shape, NoValidRunEndsWithTheWordUnplaced)
     fake::Platform fp;
     struct Case {
         const char* name;
-        int worksheet;
         int length;
         bool shortRows;  // the across arm only from column 4 to 20
     };
-    for (const Case c :
-         {Case{"mask cleared by a non-worksheet run", 0, 5, false}, Case{"word as long as the grid", 1, 25, false},
-          Case{"word one longer than the grid", 1, 26, false}, Case{"word far longer than the grid", 1, 40, false},
-          Case{"word longer than both arms", 1, 19, true}}) {
+    for (const Case c : {Case{"word as long as the grid", 25, false}, Case{"word one longer than the grid", 26, false},
+                         Case{"word far longer than the grid", 40, false},
+                         Case{"word longer than both arms", 19, true}}) {
         auto g = gentest::freshGlobals();
         plusShape(*g);
         if (c.shortRows)
             for (int x = 1; x <= 25; ++x)
                 for (int y = 8; y <= 12; ++y)
                     if (x < 4 || x > 20) g->grid[x][y] = 1;
-        g->worksheet = c.worksheet;
-        setWords(*g, {QString(c.length, QChar('A')), "CAT"});
+        setWords(*g, {QString(c.length, QChar('A')), QString(c.length + 1, QChar('B'))});
         gentest::SeededRandom random(9);
         const generator::RunReport r = generator::resetwords2(*g, random);
         EXPECT_EQ(r.placed, 0) << c.name;
-        EXPECT_EQ(r.skipped + r.unplaced, 2) << c.name;
+        EXPECT_EQ(r.skipped, 2) << c.name;
         EXPECT_TRUE(fp.dialogs.messages.isEmpty()) << c.name;
     }
+}
+
+TEST(Shape, AKindThatClearsTheMaskDropsTheShapeForTheRun)
+{
+    // Only kind 1 keeps the shape: for the others the mask is cleared, and words are laid
+    // out as on a grid without a shape instead of not at all.
+    fake::Platform fp;
+    for (const int kind : {0, 3, 6, 7}) {
+        auto g = gentest::freshGlobals();
+        plusShape(*g);
+        g->worksheet = kind;
+        setWords(*g, {"PENGUINS", "SEAGULL", "PELICAN", "GANNET"});
+        gentest::SeededRandom random(3);
+        const generator::RunReport r = generator::resetwords2(*g, random);
+        EXPECT_GE(r.placed, 1) << kind;
+        EXPECT_EQ(g->applyshape, 0) << kind;
+        EXPECT_EQ(g->grid, CellArray<int>{}) << kind;
+        EXPECT_TRUE(fp.dialogs.messages.isEmpty()) << kind;
+    }
+    // Kind 1 keeps both.
+    auto g = gentest::freshGlobals();
+    plusShape(*g);
+    const CellArray<int> mask = g->grid;
+    setWords(*g, {"PENGUINS"});
+    gentest::SeededRandom random(3);
+    EXPECT_EQ(generator::resetwords2(*g, random).placed, 1);
+    EXPECT_EQ(g->applyshape, 1);
+    EXPECT_EQ(g->grid, mask);
 }
 
 }  // namespace

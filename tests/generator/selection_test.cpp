@@ -135,6 +135,18 @@ const FindCase kFindCases[] = {
      "30",
      {5, "", ""},
      {"ROUGE", "\xc3\x89L\xc3\x88VE"}},
+    // The length rows count the letters of the answer in the grid.
+    {"length 8 counts ICE CREAM as ICECREAM and HOT DOGS as HOTDOGS", {"ICE CREAM", "CAT", "HOT DOGS"}, "30",
+     {8, "", ""}, {"ICE CREAM"}},
+    {"length 4 counts L'ÉTÉ as LETE", {"L'\xc3\x89T\xc3\x89", "ICE CREAM", "LION"}, "30", {4, "", ""},
+     {"L'\xc3\x89T\xc3\x89", "LION"}},
+    {"suffix on the answer", {"L'\xc3\x89TABLE", "TABLE", "PORTABLE"}, "30", {3, "able", ""},
+     {"L'\xc3\x89TABLE", "TABLE"}},
+    {"no answer, no draw; one word per answer",
+     {"C++", "\xe6\x97\xa5\xe6\x9c\xac", "B52", "\xc3\x89T\xc3\x89", "ETE", "100"},
+     "30",
+     {0, "", ""},
+     {"B52", "\xc3\x89T\xc3\x89"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Findwords, ::testing::ValuesIn(kFindCases), gentest::CaseNamer());

@@ -156,9 +156,9 @@ TEST(Sweep, LayoutsKeepTheRulesAndRepeatWithTheSeed)
     EXPECT_TRUE(fp.dialogs.messages.isEmpty());
 }
 
-// The run against a step-by-step reference: the first word as the run places it, then
-// every later word through Searchwords2, which searches afresh each time. The layouts
-// must be the same in every detail.
+// The run against a step-by-step reference: the first words as the run places them (up
+// to the first one that fits), then every later word through Searchwords2, which
+// searches afresh each time. The layouts must be the same in every detail.
 TEST(Sweep, RunMatchesWordByWordSearch)
 {
     fake::Platform fp;
@@ -189,13 +189,19 @@ TEST(Sweep, RunMatchesWordByWordSearch)
         gentest::SeededRandom r1(seed);
         generator::resetwords2(*run, r1);
 
-        auto ref = gentest::freshGlobals();
-        prepare(*ref);
-        ref->wcnt = 1;
-        gentest::SeededRandom r2(seed);
-        generator::resetwords2(*ref, r2);
+        // The run over the words up to the first one that fits draws as the whole run does.
+        std::unique_ptr<Globals> ref;
+        int first = 0;
+        do {
+            ++first;
+            ref = gentest::freshGlobals();
+            prepare(*ref);
+            ref->wcnt = first;
+            gentest::SeededRandom r2(seed);
+            generator::resetwords2(*ref, r2);
+        } while (ref->totalwords == 0 && first < int(words.size()));
         ref->wcnt = int(words.size());
-        for (int i = 2; i <= ref->wcnt; ++i) {
+        for (int i = first + 1; i <= ref->wcnt; ++i) {
             ref->currword = ref->words[i];
             ref->currentclue = ref->clues[i];
             if (ref->currword.size() <= ref->xzone && ref->currword.size() <= ref->yzone)

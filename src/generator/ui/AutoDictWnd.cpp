@@ -384,11 +384,15 @@ void AutoDictWnd::CreateBtn_Action()
     request.choices = choices;
     request.xlist = xlist;
     request.languageCode = FindLocale();
+    // The window is modeless: the puzzle may have changed since New opened it.
+    PlayerWnd* main = mainWindow();
+    request.mayReplace = [main] { return main->askToSaveChanges() == PlayerWnd::PromptOutcome::Proceed; };
     // The window closes in the middle of the creation; it is deleted only once this
     // handler has returned to the event loop.
     const generator::CreateOutcome out = generator::createPuzzle(
-        g, *mainWindow(), request, [this] { close(); }, platform::random());
-    xlist = out.selection.xlist;
+        g, *main, request, [this] { close(); }, platform::random());
+    // A click that made no puzzle leaves the window's words as they were.
+    if (out.created) xlist = out.selection.xlist;
     cnt = out.selection.cnt;
     if (!out.selection.countText.isEmpty() && out.selection.countText != efMaxWords_->text())
         efMaxWords_->setText(out.selection.countText);
