@@ -193,6 +193,7 @@ public:
     void showclues() override;            // solving
     void deleteAllClueRows() override;    // solving
     void stopPeekTimer() override;
+    void stopRaceClock() override;        // solving
     void setCurrentClueText(const QString& text) override;
     void setLabelTextSize(double size) override;
     void setPeekCounterText(const QString& text) override;
@@ -210,6 +211,10 @@ public:
     // in Globals::ButtonPressed ("Cancel" when cancelled).
     virtual void openPrintOptions();
     virtual void PrintGPage();
+    // File > Print and the Print tool: the puzzle kind 1, the given title (nullptr keeps
+    // the puzzle's own) and instructions, the print options sheet, and the print after
+    // OK. Cancel puts back the title and instructions the puzzle had before.
+    void printPuzzle(const QString* title, const QString& instructions);
     // The printed crossword's and the results report's drawing calls
     // (printing/ui/PlayerWndPrinting.cpp).
     void drawpgrid(Graphics& g, int x, int y);

@@ -166,10 +166,7 @@ bool PlayerWnd::_FilePrint_Action()
         Globals::MessageOk(App::kErrorAlert(), App::kErrorAlert23(), QString());
         return true;
     }
-    g.worksheet = 1;
-    g.instructions = App::kInstruct();
-    openPrintOptions();
-    if (g.ButtonPressed.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) != 0) PrintGPage();
+    printPuzzle(nullptr, App::kInstruct());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Toolbar2.h"
 #include "model/Globals.h"
+#include "model/PlayerDocuments.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -135,15 +136,11 @@ void PlayerWnd::Toolbar21_Action(QAction* item)
             Globals::MessageOk(App::kErrorAlert(), App::kErrorAlert23(), QString());
             return;
         }
-        g.worksheet = 1;
-        g.Puzzletitle = QStringLiteral("Zuzedavev Zandor Player");
-        g.instructions = App::kInstruct17();
-        openPrintOptions();
-        if (g.ButtonPressed.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) != 0) PrintGPage();
+        const QString title = QStringLiteral("Zuzedavev Zandor Player");
+        printPuzzle(&title, App::kInstruct17());
     } else if (is(name, "RemoveGraphicTool")) {
         if (g.Clipart.isNull()) return;
-        g.newbmp = 0;
-        g.Clipart = QImage();
+        documents::removePicture(g, *this);
         refreshGrid();
     }
 }

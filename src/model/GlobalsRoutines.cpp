@@ -26,6 +26,7 @@ public:
     void showclues() override {}
     void deleteAllClueRows() override {}
     void stopPeekTimer() override {}
+    void stopRaceClock() override {}
     void setCurrentClueText(const QString&) override {}
     void setLabelTextSize(double) override {}
     void setPeekCounterText(const QString&) override {}

@@ -110,6 +110,7 @@ void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader r
         fresh->savevolfile = info.absoluteFilePath();
         fresh->currentfile = info.fileName();
         docformat::commitDocument(g, *fresh);
+        startClean(g, w);
         w.playwords = entries;
         for (auto& column : w.playgrid) column.fill(0);
         w.setWindowTitleText(windowTitleFor(g.currentfile));
@@ -364,7 +365,7 @@ void init(Globals& g, PlayerWindow& w)
         for (int y = 1; y <= limits::kMaxY; ++y) g.pletter[x][y] = QString();
     for (int i = 1; i <= limits::kMaxEntries; ++i) w.playwords[i] = QString();
     w.plettercase = 1;
-    w.stopPeekTimer();
+    endPeek(g, w);
     g.xzone = limits::kMaxX;
     g.yzone = limits::kMaxY;
     g.oldx = 800;
@@ -385,6 +386,7 @@ void newfw(Globals& g, PlayerWindow& w)
 {
     g.rsMyModule = QStringLiteral("Newfw");
     try {
+        startClean(g, w);
         w.deleteAllClueRows();
         g.totalwords = 0;
         g.wcnt = 0;
@@ -405,19 +407,37 @@ void newfw(Globals& g, PlayerWindow& w)
         g.xzone = limits::kMaxX;
         g.yzone = limits::kMaxY;
         g.direction = 0;
-        if (g.newbmp == 1) {
-            g.gposition = 0;
-            g.Clipart = QImage();
-            g.ClipartJpeg.clear();
-            g.ClipartJpegKey = 0;
-            g.newbmp = 0;
-        }
+        if (g.newbmp == 1) removePicture(g, w);
         w.setCurrentClueText(QString());
         w.drawgrid();
         w.refreshCanvas();
     } catch (...) {
         messages::HandleMyError(g, std::current_exception());
     }
+}
+
+void endPeek(Globals& g, PlayerWindow& w)
+{
+    g.hints = 0;
+    w.showsolution = 0;
+    w.stopPeekTimer();
+}
+
+void startClean(Globals& g, PlayerWindow& w)
+{
+    endPeek(g, w);
+    w.stopRaceClock();
+    g.gtime.clear();
+}
+
+void removePicture(Globals& g, PlayerWndData& w)
+{
+    g.newbmp = 0;
+    g.Clipart = QImage();
+    g.ClipartJpeg.clear();
+    g.ClipartJpegKey = 0;
+    g.gposition = 0;
+    for (auto& column : w.playgrid) column.fill(0);
 }
 
 }  // namespace documents

@@ -29,6 +29,7 @@ public:
     virtual void showclues() = 0;           // numbers the clues, refills both lists
     virtual void deleteAllClueRows() = 0;   // AcrossLBox then DownLBox
     virtual void stopPeekTimer() = 0;       // Timer2 disabled, action not run
+    virtual void stopRaceClock() = 0;       // Timer1 disabled, the clock not counting, count 0
 
     // Labels: the current-clue label text, the text size of the six labels.
     virtual void setCurrentClueText(const QString& text) = 0;

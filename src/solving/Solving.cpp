@@ -1,5 +1,6 @@
 #include "solving/Solving.h"
 
+#include "model/PlayerDocuments.h"
 #include "platform/Platform.h"
 #include "solving/CellPaint.h"
 #include "solving/SolvingMessages.h"
@@ -81,8 +82,6 @@ void checkPplaywords(const Globals& g, PlayerWndData& w)
 void Solver::showclues()
 {
     g.rsMyModule = QStringLiteral("Showclues");
-    // A new puzzle starts without an earlier puzzle's time.
-    g.gtime.clear();
     pcluenum(g);
 
     s.setClueRows(ClueList::Down, clueRows(g, ClueList::Down));
@@ -269,10 +268,8 @@ bool Solver::peek(int mode, const QString& message, const QString& explanation)
 
 void Solver::peekTimerAction()
 {
-    g.hints = 0;
-    w.showsolution = 0;
+    documents::endPeek(g, w);
     redraw();
-    w.stopPeekTimer();
     s.invalidateWindow();
 }
 
@@ -299,11 +296,16 @@ void Solver::timerOn()
     else s.ptime = 0;
 }
 
-void Solver::timerOff()
+void Solver::stopClock()
 {
     s.starttimer = false;
     s.ptime = 0;
     s.setClockTimerEnabled(false);
+}
+
+void Solver::timerOff()
+{
+    stopClock();
     w.setWindowTitleText(clocktext::documentPrefix() + g.currentfile);
 }
 

@@ -87,6 +87,7 @@ public:
     void clockTick();  // Timer1
     void timerOn();    // the Timer On tool after its confirmation
     void timerOff();   // the Timer Off tool after its confirmation
+    void stopClock();  // the clock off, not counting, its count 0; the title stays
 
     // Options menu: letter case and speech; true when handled (always).
     bool upperCase();

@@ -162,7 +162,7 @@ TEST_F(ShellTest, ClearWordEmptiesTheWordsOwnCellsInsideTheGrid)
     EXPECT_EQ(w.playwords[7], "ENTRY");
 }
 
-TEST_F(ShellTest, RemoveImageDropsThePictureButLeavesTheSavedFlag)
+TEST_F(ShellTest, RemoveImageDropsThePictureAndItsZoneButLeavesTheSavedFlag)
 {
     TestWindow w;
     loadSample(w);
@@ -172,10 +172,14 @@ TEST_F(ShellTest, RemoveImageDropsThePictureButLeavesTheSavedFlag)
     g.Clipart = QImage(10, 10, QImage::Format_RGB32);
     g.newbmp = 1;
     g.gposition = 3;
+    w.SetGraphicLocation();
+    ASSERT_EQ(w.playgrid[10][7], 1);
     w.Toolbar21_Action(w.Toolbar21()->RemoveGraphicTool);
     EXPECT_TRUE(g.Clipart.isNull());
     EXPECT_EQ(g.newbmp, 0);
-    EXPECT_EQ(g.gposition, 3);
+    EXPECT_EQ(g.gposition, 0);
+    for (int x = 0; x <= 25; ++x)
+        for (int y = 0; y <= 20; ++y) EXPECT_EQ(w.playgrid[x][y], 0) << x << "," << y;
     EXPECT_TRUE(g.gsavecrossword);
 }
 
@@ -192,14 +196,16 @@ TEST_F(ShellTest, PrintCommandsSetTheirTextsAndPrintUnlessCancelled)
         const char* instructions;
         int prints;
     };
+    // The fake sheet keeps what the command put in; a cancel puts the puzzle's texts back.
     const Case cases[] = {
-        {false, "Cancel", "Planets", "Instructions: Fill in each answer by using the clues below.", 0},
+        {false, "Cancel", "Planets", "Name each planet.", 0},
         {false, "", "Planets", "Instructions: Fill in each answer by using the clues below.", 1},
-        {true, "cancel", "Zuzedavev Zandor Player", "Instructions: Fill in each answer by answering the clues below.", 0},
+        {true, "cancel", "Planets", "Name each planet.", 0},
         {true, "", "Zuzedavev Zandor Player", "Instructions: Fill in each answer by answering the clues below.", 1},
     };
     for (const Case& c : cases) {
         g.Puzzletitle = "Planets";
+        g.instructions = "Name each planet.";
         g.worksheet = 0;
         w.prints = 0;
         w.printOptionsAnswer = QLatin1String(c.answer);

@@ -181,9 +181,10 @@ TEST_F(AutoCreate, CreateXWordOrdersLongestFirstKeepsThePictureAndShowsTheClues)
     ASSERT_TRUE(generator::CreateXWord(
         *g, window, {"ANT", "BEE", "GOAT", "ZEBRA"}, [&] { window.calls << "close"; }, random, &report));
 
-    // newfw (lists, current clue, redraw), the window closing, the generator's repaint, the clues.
-    EXPECT_EQ(window.calls,
-              (QStringList{"deleteAllClueRows", "currentClue", "drawgrid", "refreshCanvas", "close", "refreshCanvas", "showclues"}));
+    // newfw (a clean start, lists, current clue, redraw), the window closing, the generator's
+    // repaint, the clues.
+    EXPECT_EQ(window.calls, (QStringList{"stopPeekTimer", "stopRaceClock", "deleteAllClueRows", "currentClue", "drawgrid",
+                                         "refreshCanvas", "close", "refreshCanvas", "showclues"}));
     EXPECT_EQ(g->letter[20][15], "");
     EXPECT_EQ(g->wcnt, 4);
     const QStringList words{g->words[1], g->words[2], g->words[3], g->words[4]};

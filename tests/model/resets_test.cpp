@@ -24,6 +24,9 @@ void fillPuzzle(Globals& g, PlayerWindow& w)
     g.gposition = 3;
     g.Clipart = QImage(8, 8, QImage::Format_RGB32);
     g.peeks = 5;
+    g.hints = 2;
+    w.showsolution = 1;
+    g.gtime = QStringLiteral("3:07");
     for (int i = 0; i <= 200; ++i) {
         g.list[i] = g.words[i] = g.clues[i] = g.clist[i] = g.ulist[i] = QStringLiteral("X");
         g.listd[i] = g.listx[i] = g.listy[i] = 1;
@@ -74,6 +77,8 @@ TEST(Resets, InitResetsThePlayer)
     EXPECT_EQ(w.peekCounter, QStringLiteral("0"));
     EXPECT_EQ(w.calls, (QStringList{"stopPeekTimer", "drawgrid1", "showclues", "labelSize", "currentClue",
                                     "peekCounter"}));
+    EXPECT_EQ(g->hints, 0);  // a peek showing ends with the reset
+    EXPECT_EQ(w.showsolution, 0);
 
     g->totalwords = 0;
     w.calls.clear();
@@ -112,8 +117,11 @@ TEST(Resets, NewfwClearsThePuzzle)
     EXPECT_EQ(g->gposition, 0);
     EXPECT_TRUE(g->Clipart.isNull());
     EXPECT_EQ(g->peeks, 5);
+    EXPECT_EQ(g->hints, 0);
+    EXPECT_TRUE(g->gtime.isEmpty());
     EXPECT_TRUE(w.currentClue.isEmpty());
-    EXPECT_EQ(w.calls, (QStringList{"deleteAllClueRows", "currentClue", "drawgrid", "refreshCanvas"}));
+    EXPECT_EQ(w.calls, (QStringList{"stopPeekTimer", "stopRaceClock", "deleteAllClueRows", "currentClue", "drawgrid",
+                                    "refreshCanvas"}));
 
     // Without a picture in force, the picture and its zone are left alone.
     g->newbmp = 2;

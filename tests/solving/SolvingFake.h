@@ -101,6 +101,7 @@ public:
         setClueRows(ClueList::Down, {});
     }
     void stopPeekTimer() override { peekTimerOn = false; }
+    void stopRaceClock() override { solver.stopClock(); }
     void setCurrentClueText(const QString& t) override { currentClue = t; }
     void setLabelTextSize(double) override {}
     void setPeekCounterText(const QString& t) override { peekCounter = t; }

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "SolvingFake.h"
 
+#include "model/PlayerDocuments.h"
 #include "solving/CellPaint.h"
 #include "texts/AppTexts.h"
 
@@ -76,12 +77,23 @@ TEST_F(SolvingTest, ShowcluesWithoutAcrossCluesLeavesNoWordCurrent)
     EXPECT_EQ(win.focused, ClueList::Across);
 }
 
-TEST_F(SolvingTest, NewPuzzleStartsWithoutTheEarlierTime)
+TEST_F(SolvingTest, NewPuzzleStartsWithoutPeekOrClock)
 {
-    g.gtime = QStringLiteral("3:07");
-    loadSmallPuzzle(g);
-    win.solver.showclues();
+    win.solver.showVowels();
+    win.showsolution = 1;
+    win.solver.timerOn();
+    win.solver.clockTick();
+    win.title = QStringLiteral("Zuzedavev Zandor Player V7 - next.zdptext");
+    documents::startClean(g, win);
+    EXPECT_EQ(g.hints, 0);
+    EXPECT_EQ(win.showsolution, 0);
+    EXPECT_FALSE(win.peekTimerOn);
+    EXPECT_EQ(g.peeks, 1);  // the count is the player reset's
+    EXPECT_FALSE(win.clockTimerOn);
+    EXPECT_FALSE(win.starttimer);
+    EXPECT_EQ(win.ptime, 0);
     EXPECT_TRUE(g.gtime.isEmpty());
+    EXPECT_EQ(win.title, QStringLiteral("Zuzedavev Zandor Player V7 - next.zdptext"));  // the loader's
 }
 
 TEST_F(SolvingTest, SelectingARowMakesItsPlacedWordCurrentBeforeTheRedraw)

@@ -37,6 +37,7 @@ public:
     void showclues() override { calls << QStringLiteral("showclues"); }
     void deleteAllClueRows() override { calls << QStringLiteral("deleteAllClueRows"); }
     void stopPeekTimer() override { calls << QStringLiteral("stopPeekTimer"); }
+    void stopRaceClock() override { calls << QStringLiteral("stopRaceClock"); }
     void setCurrentClueText(const QString& t) override { calls << QStringLiteral("currentClue"); currentClue = t; }
     void setLabelTextSize(double s) override { calls << QStringLiteral("labelSize"); labelSize = s; }
     void setPeekCounterText(const QString& t) override { calls << QStringLiteral("peekCounter"); peekCounter = t; }

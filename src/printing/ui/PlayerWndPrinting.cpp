@@ -1,7 +1,7 @@
-// The main window's print routines: the print options sheet, starting the printed
-// crossword, and the calls through which the printed crossword and the results report
-// draw the grid, the clue columns, the word list and the continuation heading (thin
-// calls into printing/PrintedCrossword.h).
+// The main window's print routines: the print run of File > Print and the Print tool,
+// the print options sheet, starting the printed crossword, and the calls through which
+// the printed crossword and the results report draw the grid, the clue columns, the
+// word list and the continuation heading (thin calls into printing/PrintedCrossword.h).
 #include "app/AppConfig.h"
 #include "app/PlayerWnd.h"
 #include "model/Globals.h"
@@ -9,6 +9,25 @@
 #include "printing/ui/PPrintWnd.h"
 
 void PlayerWnd::openPrintOptions() { PPrintWnd::showModal(this, theGlobals()); }
+
+void PlayerWnd::printPuzzle(const QString* title, const QString& instructions)
+{
+    Globals& g = theGlobals();
+    // The title and instructions belong to the puzzle and are saved with it: a
+    // cancelled print leaves them as they were.
+    const QString puzzleTitle = g.Puzzletitle;
+    const QString puzzleInstructions = g.instructions;
+    g.worksheet = 1;
+    if (title) g.Puzzletitle = *title;
+    g.instructions = instructions;
+    openPrintOptions();
+    if (g.ButtonPressed.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0) {
+        g.Puzzletitle = puzzleTitle;
+        g.instructions = puzzleInstructions;
+        return;
+    }
+    PrintGPage();
+}
 
 void PlayerWnd::PrintGPage()
 {

@@ -130,6 +130,7 @@ void PlayerWnd::Timer1_Action() { solving().clockTick(); }
 void PlayerWnd::Timer2_Action() { solving().peekTimerAction(); }
 void PlayerWnd::raceClockOn() { solving().timerOn(); }
 void PlayerWnd::raceClockOff() { solving().timerOff(); }
+void PlayerWnd::stopRaceClock() { solving().stopClock(); }
 
 // ---- Options menu --------------------------------------------------------------------
 

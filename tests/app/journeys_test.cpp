@@ -1,0 +1,297 @@
+// Journeys of a student through the real main window, with the platform's dialogs
+// faked and the clock's ticks run by hand: each puzzle starts clean, whatever way it
+// arrives and whatever the one before it left behind.
+
+#include "../printing/print_support.h"
+
+#include "FakePlatform.h"
+#include "app/App.h"
+#include "app/PlayerWnd.h"
+#include "app/SelectAllField.h"
+#include "app/Toolbar2.h"
+#include "generator/ADictionary.h"
+#include "generator/ui/AutoDictWnd.h"
+#include "printing/ui/PPrintWnd.h"
+#include "printing/ui/ReportWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The ways a puzzle reaches the main window.
+enum class Route { FileOpen, OpenTool, DropOnGrid, DropOnWindow, Desktop, Generated };
+
+class Journey : public printtest::PdfPrinting {
+public:
+    void SetUp() override
+    {
+        PdfPrinting::SetUp();
+        theGlobals() = Globals{};
+        main = std::make_unique<PlayerWnd>();
+        main->quitRequest = [] {};
+        PPrintWnd::beforeShowHook() = [this](PPrintWnd& sheet) { onSheet(sheet); };
+    }
+    void TearDown() override
+    {
+        PPrintWnd::beforeShowHook() = nullptr;
+        if (AutoDictWnd* a = AutoDictWnd::existing()) a->close();
+        if (ReportWnd* r = ReportWnd::existing()) r->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        theGlobals() = Globals{};
+        PdfPrinting::TearDown();
+    }
+
+    static Globals& G() { return theGlobals(); }
+    bool printed() const { return QFile::exists(path); }
+
+    // A copy of a bundled sample in the test's folder.
+    QString copyOf(const QString& name)
+    {
+        const QString to = QDir(fakes.tempDir()).filePath(name);
+        QFile::remove(to);
+        EXPECT_TRUE(QFile::copy(printtest::samplePath(name), to)) << name.toStdString();
+        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+        return to;
+    }
+    // Opens a sample as the desktop hands it over; returns the copy's path.
+    QString start(const QString& name = QStringLiteral("Solar System.zdptext"))
+    {
+        const QString path = copyOf(name);
+        App::Event_OpenDocument(path);
+        EXPECT_EQ(G().currentfile, name);
+        fakes.dialogs.clear();
+        return path;
+    }
+
+    // Another puzzle arrives by `route`.
+    void arrive(Route route)
+    {
+        const QString next = copyOf(QStringLiteral("Solar System.zdqtext"));
+        QMimeData drag;
+        drag.setUrls({QUrl::fromLocalFile(next)});
+        switch (route) {
+        case Route::FileOpen:
+            fakes.dialogs.openAnswers.push_back(next);
+            choose(main->FileOpen());
+            break;
+        case Route::OpenTool:
+            fakes.dialogs.openAnswers.push_back(next);
+            main->Toolbar21_Action(main->Toolbar21()->OpenTool);
+            break;
+        case Route::DropOnGrid:
+            main->Canvas2_DropObject(&drag);
+            break;
+        case Route::DropOnWindow:
+            main->Event_DropObject(&drag);
+            break;
+        case Route::Desktop:
+            App::Event_OpenDocument(next);
+            break;
+        case Route::Generated: {
+            G().dictbuild = true;  // a small dictionary of our own, no default-dictionary note
+            G().initmsg = 1;
+            G().myDictionary = std::make_shared<ADictionary>(ADictionary::fromText(
+                "COMET : Icy visitor\nORBIT : Path round a star\nMOON : Earth's companion\n"
+                "STAR : The Sun is one\nMARS : The red planet\nVENUS : Second from the Sun\n"));
+            AutoDictWnd* window = AutoDictWnd::instance(main.get());
+            window->EFMaxWords()->setText(QStringLiteral("4"));
+            window->CreateBtn()->click();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(G().currentfile.isEmpty());
+            ASSERT_GT(G().totalwords, 0);
+            return;
+        }
+        }
+        ASSERT_EQ(G().currentfile, QStringLiteral("Solar System.zdqtext"));
+    }
+
+    // A menu command, as chosen from its opened menu.
+    void choose(QAction* item)
+    {
+        main->Event_EnableMenuItems();
+        ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+        item->trigger();
+    }
+    void tool(QAction* item) { main->Toolbar21_Action(item); }
+    Toolbar2* toolbar() const { return main->Toolbar21(); }
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i) main->Timer1_Action();
+    }
+
+    // Capital letters of the printed page that stand apart from any lower-case text:
+    // the grid's letters (title and instructions are given in mixed case, no clues print).
+    QString printedGridLetters() const
+    {
+        QString out;
+        for (const printtest::PdfWord& word : printtest::pdfWords(path)) {
+            if (word.text != word.text.toUpper()) continue;
+            for (QChar c : word.text)
+                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) out += c;
+        }
+        return out;
+    }
+
+    fake::Platform fakes;
+    std::unique_ptr<PlayerWnd> main;
+    std::function<void(PPrintWnd&)> onSheet = [](PPrintWnd& sheet) { sheet.OKBtn()->click(); };
+};
+
+// A peek showing and the clock counting when another puzzle arrives: the new puzzle
+// shows no reveal, no peek timer runs on, and its clock is off at 0. File > Open, the
+// Open tool and a generated puzzle keep the peek count; the player reset of a drop or
+// the desktop sets it to 0.
+void peekAndClockThenArrive(Journey& j, Route route, int peeksAfter)
+{
+    j.start();
+    j.tool(j.toolbar()->TimerOnTool);
+    j.tick(2);
+    j.choose(j.main->OptionsShowVowels());
+    ASSERT_EQ(Journey::G().hints, 2);
+    ASSERT_TRUE(j.main->Timer2()->isActive());
+    ASSERT_EQ(Journey::G().gtime, QStringLiteral("0:03"));
+
+    j.arrive(route);
+    const Globals& g = Journey::G();
+    EXPECT_EQ(g.hints, 0);
+    EXPECT_EQ(j.main->showsolution, 0);
+    EXPECT_FALSE(j.main->Timer2()->isActive());
+    EXPECT_EQ(g.peeks, peeksAfter);
+    EXPECT_EQ(j.main->Hintcnt1()->text(), QString::number(peeksAfter));
+    EXPECT_FALSE(j.main->Timer1()->isActive());
+    EXPECT_FALSE(j.main->starttimer);
+    EXPECT_EQ(j.main->ptime, 0);
+    EXPECT_TRUE(g.gtime.isEmpty());
+}
+
+// Clock, Mark (the clock freezes), another puzzle, Timer On: the count starts afresh,
+// as on a puzzle whose clock never ran, and the earlier time is gone.
+void clockMarkOpenTimerOn(Journey& j)
+{
+    j.start();
+    j.tool(j.toolbar()->TimerOnTool);
+    j.tick(3);
+    j.tool(j.toolbar()->MarkTool);
+    ASSERT_NE(ReportWnd::existing(), nullptr);
+    ASSERT_FALSE(j.main->starttimer);
+    ReportWnd::existing()->CancelBtn()->click();
+    j.tick();
+    ASSERT_EQ(Journey::G().gtime, QStringLiteral("0:04"));
+
+    j.arrive(Route::FileOpen);
+    EXPECT_TRUE(Journey::G().gtime.isEmpty());
+    j.tool(j.toolbar()->TimerOnTool);
+    j.tick();
+    EXPECT_EQ(Journey::G().gtime, QStringLiteral("0:02"));
+    EXPECT_EQ(j.main->windowTitle(), QStringLiteral("Zuzedavev Zandor V7 Player - 0:02"));
+}
+
+// Remove Image on a puzzle with a picture zone, then print: no picture, no zone, so
+// every letter cell prints (here with the player's letter in every cell).
+void removeImageThenPrint(Journey& j)
+{
+    j.start(QStringLiteral("Solar System Picture.zdptext"));
+    Globals& g = Journey::G();
+    ASSERT_EQ(g.newbmp, 1);
+    QString solution;
+    int zoneCells = 0;
+    for (int y = 1; y <= g.yzone; ++y)
+        for (int x = 1; x <= g.xzone; ++x) {
+            if (g.letter[x][y].isEmpty() || g.letter[x][y] == QLatin1String("~")) continue;
+            g.pletter[x][y] = g.letter[x][y].toUpper();
+            solution += g.pletter[x][y];
+            zoneCells += j.main->playgrid[x][y];
+        }
+    ASSERT_GT(zoneCells, 0);  // the zone holds letter cells
+
+    j.tool(j.toolbar()->RemoveGraphicTool);
+    j.onSheet = [](PPrintWnd& sheet) {
+        sheet.EditField1()->setText(QStringLiteral("Planets"));
+        sheet.EditField2()->setText(QStringLiteral("Fill in the grid."));
+        sheet.CheckBox3()->click();  // no clue columns
+        sheet.OKBtn()->click();
+    };
+    j.choose(j.main->FilePrint());
+    QString printed = j.printedGridLetters();
+    std::sort(printed.begin(), printed.end());
+    std::sort(solution.begin(), solution.end());
+    EXPECT_EQ(printed, solution);
+    EXPECT_TRUE(g.Clipart.isNull());
+}
+
+// Print, type other texts into the options sheet, Cancel: the title, the instructions
+// and the saved flag are as before, nothing prints, and the document saved afterwards
+// is the one that was opened.
+void printThenCancel(Journey& j, bool viaTool)
+{
+    const QString opened = j.start();
+    Globals& g = Journey::G();
+    const QString title = g.Puzzletitle;
+    const QString instructions = g.instructions;
+    j.onSheet = [](PPrintWnd& sheet) {
+        sheet.EditField1()->setText(QStringLiteral("Typed title"));
+        sheet.EditField2()->setText(QStringLiteral("Typed instructions"));
+        sheet.CancelBtn()->click();
+    };
+    if (viaTool)
+        j.tool(j.toolbar()->PrintTool);
+    else
+        j.choose(j.main->FilePrint());
+    EXPECT_EQ(g.ButtonPressed, QStringLiteral("Cancel"));
+    EXPECT_EQ(g.Puzzletitle, title);
+    EXPECT_EQ(g.instructions, instructions);
+    EXPECT_TRUE(g.gsavecrossword);
+    EXPECT_FALSE(j.printed());
+
+    const QString saved = QDir(j.fakes.tempDir()).filePath(QStringLiteral("Saved.zdptext"));
+    j.fakes.dialogs.saveAnswers.push_back(saved);
+    j.choose(j.main->FileSaveAs());
+    EXPECT_EQ(bytesOf(saved), bytesOf(opened));
+}
+
+struct JourneyCase {
+    const char* name;
+    std::function<void(Journey&)> run;
+};
+
+void PrintTo(const JourneyCase& c, std::ostream* os) { *os << c.name; }
+
+class Journeys : public Journey, public ::testing::WithParamInterface<JourneyCase> {};
+
+TEST_P(Journeys, EachPuzzleStartsClean) { GetParam().run(*this); }
+
+INSTANTIATE_TEST_SUITE_P(
+    ThroughTheMainWindow, Journeys,
+    ::testing::Values(
+        JourneyCase{"PeekThenFileOpen", [](Journey& j) { peekAndClockThenArrive(j, Route::FileOpen, 1); }},
+        JourneyCase{"PeekThenOpenTool", [](Journey& j) { peekAndClockThenArrive(j, Route::OpenTool, 1); }},
+        JourneyCase{"PeekThenDropOnGrid", [](Journey& j) { peekAndClockThenArrive(j, Route::DropOnGrid, 0); }},
+        JourneyCase{"PeekThenDropOnWindow", [](Journey& j) { peekAndClockThenArrive(j, Route::DropOnWindow, 0); }},
+        JourneyCase{"PeekThenDesktop", [](Journey& j) { peekAndClockThenArrive(j, Route::Desktop, 0); }},
+        JourneyCase{"PeekThenGenerated", [](Journey& j) { peekAndClockThenArrive(j, Route::Generated, 1); }},
+        JourneyCase{"ClockMarkOpenTimerOn", clockMarkOpenTimerOn},
+        JourneyCase{"RemoveImageThenPrint", removeImageThenPrint},
+        JourneyCase{"FilePrintThenCancel", [](Journey& j) { printThenCancel(j, false); }},
+        JourneyCase{"PrintToolThenCancel", [](Journey& j) { printThenCancel(j, true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
