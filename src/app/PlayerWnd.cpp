@@ -501,7 +501,7 @@ void PlayerWnd::Event_DropObject(const QMimeData* item)
 // Drops on the toolbar and the window's other edges count as drops on the window.
 void PlayerWnd::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (e->mimeData() && e->mimeData()->hasUrls()) e->acceptProposedAction();
+    if (e->mimeData()) e->acceptProposedAction();
 }
 
 void PlayerWnd::dropEvent(QDropEvent* e)
