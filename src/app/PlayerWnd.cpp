@@ -296,7 +296,8 @@ void PlayerWnd::initwindow()
     const QRect avail = platform::screen().availableGeometry();
     const auto stored = placement::readBoundsFile(platform::paths().preferencesDir());
     placement::SizeLimits limits{kMinWidth, kMinHeight, std::min(kMaxWidth, std::max(kMinWidth, maximumWidth())), kMaxHeight};
-    const placement::Placement p = placement::place(stored, avail, limits);
+    // The stored size is the content area's; the menu bar and toolbar come on top of it.
+    const placement::Placement p = placement::place(stored, avail, limits, chromeHeight());
     setContentSize(p.width, p.height);
     move(int(std::trunc(p.left)), int(std::trunc(p.top)));
 }
