@@ -11,9 +11,11 @@
 namespace ui {
 namespace {
 
-void acceptUrls(QDragEnterEvent* e)
+// Every drag is taken, also one that holds no file: the drop handler refuses it in
+// words instead of the drag being turned away without a word.
+void acceptDrag(QDragEnterEvent* e)
 {
-    if (e->mimeData() && e->mimeData()->hasUrls()) e->acceptProposedAction();
+    if (e->mimeData()) e->acceptProposedAction();
 }
 
 void deliver(const DropTarget& t, QDropEvent* e)
@@ -58,7 +60,7 @@ void GridFrame::paintEvent(QPaintEvent*)
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
-void GridFrame::dragEnterEvent(QDragEnterEvent* e) { acceptUrls(e); }
+void GridFrame::dragEnterEvent(QDragEnterEvent* e) { acceptDrag(e); }
 void GridFrame::dropEvent(QDropEvent* e) { deliver(*this, e); }
 
 GridCanvas::GridCanvas(QWidget* parent) : QWidget(parent)
@@ -76,7 +78,7 @@ void GridCanvas::paintEvent(QPaintEvent*)
     p.drawImage(QPoint(0, 0), picture);
 }
 
-void GridCanvas::dragEnterEvent(QDragEnterEvent* e) { acceptUrls(e); }
+void GridCanvas::dragEnterEvent(QDragEnterEvent* e) { acceptDrag(e); }
 void GridCanvas::dropEvent(QDropEvent* e) { deliver(*this, e); }
 
 ContentArea::ContentArea(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
@@ -100,7 +102,7 @@ void ContentArea::resizeEvent(QResizeEvent*)
     if (onResize) onResize();
 }
 
-void ContentArea::dragEnterEvent(QDragEnterEvent* e) { acceptUrls(e); }
+void ContentArea::dragEnterEvent(QDragEnterEvent* e) { acceptDrag(e); }
 void ContentArea::dropEvent(QDropEvent* e) { deliver(*this, e); }
 
 }  // namespace ui

@@ -12,7 +12,7 @@ class QMimeData;
 
 namespace ui {
 
-// Files dropped on a control go to `onDrop`; only drags that carry URLs are taken.
+// Drops on a control go to `onDrop`, whatever they carry; the handler looks for a file.
 class DropTarget {
 public:
     std::function<void(const QMimeData*)> onDrop;

@@ -88,8 +88,8 @@ PasswordWnd::PasswordWnd(PlayerWnd* window) : QDialog(window), window_(window)
     pushButton2_->setFont(arial12());
     connect(pushButton2_, &QPushButton::clicked, this, [this] { runGuarded([this] { PushButton2_Action(); }); });
 
-    setTabOrder(passwordEF_, pushButton2_);
-    setTabOrder(pushButton2_, pushButton1_);
+    setTabOrder(passwordEF_, pushButton1_);
+    setTabOrder(pushButton1_, pushButton2_);
     Event_Open();
     open();  // window-modal on the main window; returns at once
 }

@@ -7,6 +7,7 @@
 #include "app/MainControls.h"
 #include "app/Pictures.h"
 #include "app/PlayerMenuBar.h"
+#include "app/ReadableText.h"
 #include "app/Resizer.h"
 #include "app/SaveprogressWnd.h"
 #include "app/Toolbar2.h"
@@ -141,9 +142,7 @@ QLabel* PlayerWnd::createLabel(const QString& name, const QRect& geometry, const
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     l->setFocusPolicy(Qt::NoFocus);
     l->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
+    ui::setTextColour(l, Qt::black);
     return l;
 }
 
@@ -297,7 +296,8 @@ void PlayerWnd::initwindow()
     const QRect avail = platform::screen().availableGeometry();
     const auto stored = placement::readBoundsFile(platform::paths().preferencesDir());
     placement::SizeLimits limits{kMinWidth, kMinHeight, std::min(kMaxWidth, std::max(kMinWidth, maximumWidth())), kMaxHeight};
-    const placement::Placement p = placement::place(stored, avail, limits);
+    // The stored size is the content area's; the menu bar and toolbar come on top of it.
+    const placement::Placement p = placement::place(stored, avail, limits, chromeHeight());
     setContentSize(p.width, p.height);
     move(int(std::trunc(p.left)), int(std::trunc(p.top)));
 }
@@ -357,12 +357,17 @@ void PlayerWnd::applyTheme()
     dark_ = platform::appearance().isDark();
     static_cast<ui::ContentArea*>(content_)->setDark(dark_);
     roundRectangle1_->setFillColor(dark_ ? QColor(29, 29, 29) : QColor(255, 255, 255));
-    const QColor text = dark_ ? QColor(235, 235, 235) : QColor(Qt::black);
+    // The labels are transparent: the two headings lie on the rounded panel, the others
+    // on the window's background. Their black text gives way where it would not read.
     for (QLabel* l : {downST_, acrossST_, staticText2_, hintcntLabel_, hintcnt1_, currentClueEF_}) {
-        if (l->palette().color(QPalette::WindowText) == text) continue;
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, text);
-        l->setPalette(p);
+        const bool onPanel = l == downST_ || l == acrossST_;
+        const QColor background = onPanel ? roundRectangle1_->fillColor() : ui::ContentArea::backgroundFor(dark_);
+        if (l->palette().color(QPalette::Window) != background) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::Window, background);
+            l->setPalette(p);
+        }
+        ui::setTextColour(l, Qt::black);
     }
 }
 
@@ -503,7 +508,7 @@ void PlayerWnd::Event_DropObject(const QMimeData* item)
 // Drops on the toolbar and the window's other edges count as drops on the window.
 void PlayerWnd::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (e->mimeData() && e->mimeData()->hasUrls()) e->acceptProposedAction();
+    if (e->mimeData()) e->acceptProposedAction();
 }
 
 void PlayerWnd::dropEvent(QDropEvent* e)

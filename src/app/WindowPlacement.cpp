@@ -37,10 +37,10 @@ int maximumWidth(int availWidth, int minWidth)
     return std::max(minWidth, int(std::trunc(double(availWidth) * 0.95)));
 }
 
-bool onScreen(const Bounds& b, const QRect& avail)
+bool onScreen(const Bounds& b, const QRect& avail, int chrome)
 {
     if (avail.width() < b.left + b.width) return false;
-    if (avail.height() < b.top + b.height) return false;
+    if (avail.height() < b.top + chrome + b.height) return false;
     return b.left >= 0 && b.top >= 0;
 }
 
@@ -48,13 +48,13 @@ namespace {
 int bounded(int v, int lo, int hi) { return std::max(lo, std::min(v, std::max(lo, hi))); }
 }  // namespace
 
-Placement place(const std::optional<Bounds>& stored, const QRect& avail, const SizeLimits& limits)
+Placement place(const std::optional<Bounds>& stored, const QRect& avail, const SizeLimits& limits, int chrome)
 {
     if (stored) {
         Bounds b = *stored;
         b.width = bounded(b.width, limits.minWidth, limits.maxWidth);
         b.height = bounded(b.height, limits.minHeight, limits.maxHeight);
-        if (onScreen(b, avail)) return Placement{double(b.left), double(b.top), b.width, b.height, true};
+        if (onScreen(b, avail, chrome)) return Placement{double(b.left), double(b.top), b.width, b.height, true};
     }
     Placement p;
     p.width = bounded(seventyPercent(avail.width()), limits.minWidth, limits.maxWidth);

@@ -49,13 +49,16 @@ int seventyPercent(int avail);
 int maximumWidth(int availWidth, int minWidth);
 
 // True when bounds (as the window would report them, within the limits) lie on the
-// available area: left + width <= AW, top + height <= AH, left >= 0 and top >= 0.
-bool onScreen(const Bounds& b, const QRect& avail);
+// available area: left + width <= AW, top + chrome + height <= AH, left >= 0 and
+// top >= 0. The stored height is that of the content area; `chrome` is the height of
+// the menu bar and toolbar above it, which the window adds to it.
+bool onScreen(const Bounds& b, const QRect& avail, int chrome = 0);
 
 // The place of the main window: the stored bounds when they are given and on the
 // screen, else the default placement (70 % of the available area, centred across,
 // top at min(AT + (AT + AH - h) / 2, 2 * AT)).
-Placement place(const std::optional<Bounds>& stored, const QRect& avail, const SizeLimits& limits);
+Placement place(const std::optional<Bounds>& stored, const QRect& avail, const SizeLimits& limits,
+                int chrome = 0);
 
 // Reads and writes the bounds file in `folder`. The write is atomic; false when the
 // folder or the file cannot be written.

@@ -9,7 +9,7 @@ namespace errors {
 
 QString errorKindName(const std::exception_ptr& error)
 {
-    if (!error) return QStringLiteral("Unknown Exception");
+    if (!error) return QStringLiteral("Runtime Exception");
     try {
         std::rethrow_exception(error);
     } catch (const IllegalCastException&) {
@@ -50,10 +50,9 @@ QString errorKindName(const std::exception_ptr& error)
         return QStringLiteral("Out Of Memory Exception");
     } catch (const std::regex_error&) {
         return QStringLiteral("RegEx Exception");
-    } catch (const std::exception&) {
-        return QStringLiteral("Runtime Exception");
     } catch (...) {
-        return QStringLiteral("Unknown Exception");
+        // Every other error, standard or not, is a runtime error of the report's table.
+        return QStringLiteral("Runtime Exception");
     }
 }
 

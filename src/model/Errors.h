@@ -44,8 +44,8 @@ ZZP_ERROR_KIND(InvalidParentException, RuntimeException)
 // own kinds, then the standard library's (std::out_of_range -> "Out Of Bounds
 // Exception", std::bad_alloc -> "Out Of Memory Exception", std::bad_cast -> "Illegal
 // Cast Exception", std::bad_optional_access -> "Nil Object Exception",
-// std::regex_error -> "RegEx Exception"), any other std::exception -> "Runtime
-// Exception", anything else -> "Unknown Exception".
+// std::regex_error -> "RegEx Exception"), any other error, whether a std::exception
+// or not -> "Runtime Exception".
 QString errorKindName(const std::exception_ptr& error);
 
 // The error's own message ("" when it has none).

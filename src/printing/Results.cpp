@@ -99,9 +99,12 @@ QString resultsMailBody(const MailResults& r)
 QUrl resultsMailUrl(const MailResults& r, const QString& recipient)
 {
     // Every character outside the unreserved set is encoded, so "&", "=", "?", "#",
-    // "%", "+", line breaks and non-ASCII letters reach the mail program as typed.
+    // "%", "+", line breaks and non-ASCII letters reach the mail program as typed. A
+    // mailto body breaks its lines with CR LF (RFC 6068), which mail programs expect.
+    QString body = resultsMailBody(r);
+    body.replace(QChar(13), QStringLiteral("\r\n"));
     const QByteArray query = QByteArrayLiteral("subject=") + QUrl::toPercentEncoding(resultsMailSubject(r)) +
-                             QByteArrayLiteral("&body=") + QUrl::toPercentEncoding(resultsMailBody(r));
+                             QByteArrayLiteral("&body=") + QUrl::toPercentEncoding(body);
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(recipient);

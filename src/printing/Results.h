@@ -60,5 +60,6 @@ QString resultsMailSubject(const MailResults& r);
 // The body lines, each ending in a carriage return; the time line only with a time.
 QString resultsMailBody(const MailResults& r);
 // "mailto:" + recipient + "?subject=" + subject + "&body=" + body, the subject and body
-// percent-encoded (UTF-8) so that the mail program receives them unchanged.
+// percent-encoded (UTF-8) so that the mail program receives them unchanged; the body's
+// line ends become CR LF ("%0D%0A").
 QUrl resultsMailUrl(const MailResults& r, const QString& recipient = QStringLiteral(ZZP_RESULTS_RECIPIENT));

@@ -3,7 +3,11 @@
 
 #include "app/App.h"
 #include "app/DocumentAcceptance.h"
+#include "app/MainControls.h"
 
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -83,6 +87,29 @@ TEST_F(ShellTest, EachEntryRefusesInItsOwnWordsAndChangesNothing)
     EXPECT_EQ(w.windowTitle(), title);
     EXPECT_FALSE(g.gsavecrossword);
     EXPECT_EQ(g.peeks, 3);
+}
+
+TEST_F(ShellTest, DragWithoutAFileIsTakenAndRefusedAsAFileError)
+{
+    TestWindow w;
+    loadSample(w);
+    const QString title = w.windowTitle();
+    QMimeData text;
+    text.setText(QStringLiteral("just some words"));
+    // Through the real drag events: on the window's free area, on the grid frame and
+    // on the grid canvas inside it.
+    for (QWidget* target : std::initializer_list<QWidget*>{w.content(), w.Canvas2(), w.Canvas1()}) {
+        fakes.dialogs.clear();
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted()) << target->objectName().toStdString();
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        EXPECT_EQ(boxes(), QStringList({"File Error|File type not recognised"})) << target->objectName().toStdString();
+        EXPECT_TRUE(fakes.dialogs.simpleMessages.isEmpty());
+    }
+    EXPECT_EQ(w.windowTitle(), title);
 }
 
 TEST_F(ShellTest, AcceptedDropOpensTheFirstFileWithoutPromptAndResetsPeeks)

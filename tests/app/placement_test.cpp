@@ -45,6 +45,20 @@ TEST(WindowPlacement, StoredBoundsOnTheScreenElseTheDefaultPlace)
     }
 }
 
+TEST(WindowPlacement, MenuBarAndToolbarCountTowardTheStoredHeight)
+{
+    const QRect wide(0, 25, 1920, 1055);
+    const placement::SizeLimits limits;
+    // 300 + 738 fits in 1055 by itself, not with 60 of menu bar and toolbar on top.
+    EXPECT_TRUE(placement::place(Bounds{1344, 738, 300, 200}, wide, limits, 0).stored);
+    const placement::Placement moved = placement::place(Bounds{1344, 738, 300, 200}, wide, limits, 60);
+    EXPECT_FALSE(moved.stored);
+    EXPECT_DOUBLE_EQ(moved.top, 50);
+    // 257 + 60 + 738 = 1055: the bottom exactly on the edge still counts as on the screen.
+    EXPECT_TRUE(placement::place(Bounds{1344, 738, 257, 200}, wide, limits, 60).stored);
+    EXPECT_FALSE(placement::place(Bounds{1344, 738, 258, 200}, wide, limits, 60).stored);
+}
+
 TEST(WindowPlacement, SizesAreTruncatedInDoublePrecision)
 {
     EXPECT_EQ(placement::seventyPercent(1440), 1007);  // 1007.9999...
@@ -87,6 +101,18 @@ TEST_F(ShellTest, BoundsFileRoundTripKeepsTheSizeAndOpensAtSeventyPercent)
         EXPECT_EQ(w.pos(), QPoint(300, 150));
         EXPECT_EQ(w.contentSize(), QSize(1344, 738));
     }
+}
+
+TEST_F(ShellTest, WindowSavedNearTheBottomReopensWhollyOnTheScreen)
+{
+    fakes.screen.geometry = QRect(0, 25, 1920, 1055);
+    // The content area of 738 at top 300 ends at 1038, inside the area; the menu bar
+    // and toolbar above it would push the window's bottom past it.
+    ASSERT_TRUE(placement::writeBoundsFile(fakes.paths.prefs, Bounds{1344, 738, 300, 200}));
+    TestWindow w;
+    EXPECT_GT(w.height(), w.contentSize().height());
+    EXPECT_LE(w.y() + w.height(), 1055);
+    EXPECT_EQ(w.pos(), QPoint(288, 50));
 }
 
 TEST_F(ShellTest, UnreadableBoundsFileFallsBackToTheDefaultPlace)

@@ -158,6 +158,20 @@ TEST_F(ShellTest, PasswordSheetCountsAConfirmedPeekOnly)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(ShellTest, PasswordSheetTabsFromTheFieldToOkThenCancel)
+{
+    TestWindow w;
+    PasswordWnd* sheet = PasswordWnd::instance(&w);
+    // The widgets that Tab stops at, in the order Tab visits them from the field.
+    QList<QWidget*> stops;
+    for (QWidget* x = sheet->PasswordEF(); stops.size() < 3; x = x->nextInFocusChain())
+        if (x->focusPolicy() & Qt::TabFocus) stops << x;
+    EXPECT_EQ(stops, (QList<QWidget*>{sheet->PasswordEF(), sheet->PushButton1(), sheet->PushButton2()}));
+    EXPECT_EQ(sheet->PushButton1()->text(), "OK");
+    sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(ShellTest, FindLocaleGivesTheLanguageAndNoticesForSomeLocales)
 {
     struct Case {

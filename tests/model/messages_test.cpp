@@ -73,7 +73,7 @@ TEST(Messages, ErrorReportNamesTheKind)
         {[] { std::shared_ptr<int> none; (void)std::optional<int>().value(); }, "Nil Object Exception"},
         {[] { throw std::regex_error(std::regex_constants::error_brack); }, "RegEx Exception"},
         {[] { throw std::runtime_error("x"); }, "Runtime Exception"},
-        {[] { throw 42; }, "Unknown Exception"},
+        {[] { throw 42; }, "Runtime Exception"},
     };
     for (const auto& [raise, name] : cases) {
         try {

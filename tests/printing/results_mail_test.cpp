@@ -45,7 +45,7 @@ TEST(ResultsMail, BodyLinesEndInCarriageReturns)
     EXPECT_EQ(resultsMailSubject(r), QStringLiteral("Zuzedavev Results for - "));
 }
 
-TEST(ResultsMail, UrlEncodesEveryReservedCharacter)
+TEST(ResultsMail, UrlEncodesEveryReservedCharacterAndBreaksLinesWithCrLf)
 {
     MailResults r;
     r.playername = QString::fromUtf8("A&B? #1 + 50% Zoë/=");
@@ -60,17 +60,19 @@ TEST(ResultsMail, UrlEncodesEveryReservedCharacter)
     const QByteArray expected =
         "mailto:teacher@school.example?subject=Zuzedavev%20Results%20for%20-%20" + name +
         "&body=Zuzedavev%20Zandor%20Results%20for%20-%20" + name +
-        "%0D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%0D"
-        "%0DFilename%3A%20%20x%0DCorrect%3A%20%201%2F2%0DIncorrect%3A%20%201%0DPercentage%3A%20%2050%20%25%0D"
-        "Adjusted%20Score%3A%20%2050%20%25%0DPeeks%3A%20%200%0D";
+        "%0D%0A%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%3D%0D%0A"
+        "%0D%0AFilename%3A%20%20x%0D%0ACorrect%3A%20%201%2F2%0D%0AIncorrect%3A%20%201%0D%0APercentage%3A%20%2050%20%25%0D%0A"
+        "Adjusted%20Score%3A%20%2050%20%25%0D%0APeeks%3A%20%200%0D%0A";
     EXPECT_EQ(url.toEncoded(), expected);
     EXPECT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
 
-    // Decoded, the mail program gets the texts exactly as built.
+    // Decoded, the mail program gets the texts as built, each line ending in CR LF.
     const QUrlQuery query(url);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), resultsMailSubject(r));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), resultsMailBody(r));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+              resultsMailBody(r).replace(QChar(13), QStringLiteral("\r\n")));
+    EXPECT_FALSE(url.toEncoded().contains("%0D%0D")) << "no bare CR";
 }
 
 TEST(ResultsMail, DefaultRecipientIsOneAddress)

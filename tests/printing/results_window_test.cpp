@@ -164,8 +164,8 @@ TEST_F(ResultsWindow, EmailHandsTheLinkToTheMailProgramAndCloses)
     EXPECT_EQ(q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Zuzedavev Results for - Jane Smith"));
     const QString body = q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
-    EXPECT_TRUE(body.contains(QStringLiteral("\rFilename:  Animals.zdptext\rCorrect:  2/4\rIncorrect:  2\r"
-                                             "Percentage:  50 %\rAdjusted Score:  47 %\rPeeks:  1\rTime:  1:05\r")))
+    EXPECT_TRUE(body.contains(QStringLiteral("\r\nFilename:  Animals.zdptext\r\nCorrect:  2/4\r\nIncorrect:  2\r\n"
+                                             "Percentage:  50 %\r\nAdjusted Score:  47 %\r\nPeeks:  1\r\nTime:  1:05\r\n")))
         << body.toStdString();
     EXPECT_TRUE(fakes.dialogs.messages.isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "app/FindLocale.h"
 #include "app/Pictures.h"
 #include "app/PlayerWnd.h"
+#include "app/ReadableText.h"
 #include "app/SelectAllField.h"
 #include "app/WidgetText.h"
 #include "generator/AutoCreate.h"
@@ -252,9 +253,7 @@ void AutoDictWnd::_CreateControls0()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(platform::font(platform::FontRole::AutoCreateWindow));
         ui::setTextSize(l, 12);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(pal);
+        ui::setTextColour(l, Qt::black);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         return l;
     };

@@ -1,5 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
+#include "platform/MailHandler.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPalette>
+#include <QProcess>
 #include <QPushButton>
 #include <QQueue>
 #include <QRandomGenerator>
@@ -282,9 +285,37 @@ private:
     bool checked_ = false;
 };
 
+// On Linux, QDesktopServices answers true for a mailto: link as soon as xdg-open has
+// started, whether or not a mail program takes it; the desktop's default handler is
+// asked first. A query that cannot run or fails leaves the answer to the opener.
+bool desktopHasNoMailProgram()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QProcess query;
+    query.setProcessChannelMode(QProcess::SeparateChannels);
+    query.start(mailHandlerQueryProgram(), mailHandlerQueryArguments(), QIODevice::ReadOnly);
+    if (!query.waitForStarted(2000)) return false;
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return false;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return false;
+    return mailHandlerFromQuery(query.readAllStandardOutput()).isEmpty();
+#else
+    return false;
+#endif
+}
+
 class QtUrls final : public UrlOpener {
 public:
-    bool open(const QUrl& url) override { return url.isValid() && QDesktopServices::openUrl(url); }
+    bool open(const QUrl& url) override
+    {
+        if (!url.isValid()) return false;
+        if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 && desktopHasNoMailProgram())
+            return false;
+        return QDesktopServices::openUrl(url);
+    }
 };
 
 class QtRandom final : public Random {

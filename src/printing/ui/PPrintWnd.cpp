@@ -1,6 +1,7 @@
 #include "printing/ui/PPrintWnd.h"
 
 #include "app/App.h"
+#include "app/ReadableText.h"
 #include "app/SelectAllField.h"
 #include "model/Globals.h"
 #include "platform/Fonts.h"
@@ -62,9 +63,6 @@ void PPrintWnd::Layout()
 
 void PPrintWnd::CreateControls()
 {
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-
     staticText1_ = place(new QLabel(App::kPrintTitle1(), this), "StaticText1", 27, 22, 510, 38);
     staticText1_->setFont(arial12(true));
     staticText1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -81,7 +79,8 @@ void PPrintWnd::CreateControls()
     staticText3_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     editField2_ = place(new SelectAllField(this), "EditField2", 20, 135, 520, 48);
-    for (QLabel* label : {staticText1_, staticText2_, staticText3_}) label->setPalette(black);
+    // Black labels, wherever black reads on the window.
+    for (QLabel* label : {staticText1_, staticText2_, staticText3_}) ui::setTextColour(label, Qt::black);
 
     // Group boxes; their controls are placed in the window's coordinates.
     groupBox3_ = place(new QGroupBox(App::kPuzzle(), this), "GroupBox3", 21, 195, 154, 129);

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/PlayerWnd.h"
+#include "app/ReadableText.h"
 #include "app/SelectAllField.h"
 #include "model/Globals.h"
 #include "platform/Fonts.h"
@@ -101,12 +102,12 @@ void ReportWnd::Layout()
     QFont f = platform::font(platform::FontRole::ResultsWindow);
     f.setPointSizeF(12 * 0.75);
     setFont(f);
+    // Black text; the text fields are white. Black stays wherever it reads: always in
+    // the fields, on the window and the buttons only while the desktop is light.
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::ButtonText, Qt::black);
     pal.setColor(QPalette::Base, Qt::white);
     setPalette(pal);
+    ui::setTextColour(this, Qt::black, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
 void ReportWnd::CreateControls() { _CreateControls0(); }
