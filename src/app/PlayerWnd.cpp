@@ -341,6 +341,9 @@ void PlayerWnd::Event_Open()
     setContentHeight(placement::seventyPercent(avail.height()));
     setMaximumWidth(placement::maximumWidth(avail.width(), kMinWidth));
     setMaximumHeight(kMaxHeight + chromeHeight());
+    // The stored place was tested with the stored size; at this size the window may
+    // reach past the screen's edge, and is moved back onto it.
+    move(placement::keepOnScreen(pos(), QSize(width(), contentSize().height() + chromeHeight()), avail));
     hmax = contentSize().height();
     // Upper-case letters, both timers stopped, the puzzle counted as saved and the
     // first word current.

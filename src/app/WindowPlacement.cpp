@@ -66,6 +66,14 @@ Placement place(const std::optional<Bounds>& stored, const QRect& avail, const S
     return p;
 }
 
+QPoint keepOnScreen(const QPoint& pos, const QSize& frame, const QRect& avail)
+{
+    QPoint p = pos;
+    if (p.x() + frame.width() > avail.width()) p.setX(std::max(0, avail.width() - frame.width()));
+    if (p.y() + frame.height() > avail.height()) p.setY(std::min(p.y(), std::max(0, avail.height() - frame.height())));
+    return p;
+}
+
 std::optional<Bounds> readBoundsFile(const QString& folder)
 {
     if (folder.isEmpty()) return std::nullopt;

@@ -4,7 +4,9 @@
 // Pure computations here; the main window applies them (PlayerWnd::initwindow) and
 // writes the file when the application quits (SaveWin).
 
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -59,6 +61,13 @@ bool onScreen(const Bounds& b, const QRect& avail, int chrome = 0);
 // top at min(AT + (AT + AH - h) / 2, 2 * AT)).
 Placement place(const std::optional<Bounds>& stored, const QRect& avail, const SizeLimits& limits,
                 int chrome = 0);
+
+// Where a window of `frame` size at `pos` stays wholly on the available area, by the
+// same measure as onScreen: moved left or up only as far as its right or bottom edge
+// reaches past AW or AH, and never left of 0 or above the top it had. The main window
+// keeps its stored top and left but opens at 70 % of the area, which can be larger
+// than the size that was stored.
+QPoint keepOnScreen(const QPoint& pos, const QSize& frame, const QRect& avail);
 
 // Reads and writes the bounds file in `folder`. The write is atomic; false when the
 // folder or the file cannot be written.

@@ -59,6 +59,27 @@ TEST(WindowPlacement, MenuBarAndToolbarCountTowardTheStoredHeight)
     EXPECT_FALSE(placement::place(Bounds{1344, 738, 258, 200}, wide, limits, 60).stored);
 }
 
+TEST(WindowPlacement, AWindowLargerThanItsStoredSizeIsMovedBackOntoTheScreen)
+{
+    const QRect wide(0, 25, 1920, 1055);
+    struct Case {
+        const char* what;
+        QPoint pos;
+        QSize frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"inside", {200, 100}, {1344, 798}, {200, 100}},
+        {"right edge exactly on AW", {576, 100}, {1344, 798}, {576, 100}},
+        {"past the right edge", {800, 100}, {1344, 798}, {576, 100}},
+        {"past the bottom", {200, 400}, {1344, 798}, {200, 257}},
+        {"past both", {900, 600}, {1344, 798}, {576, 257}},
+        {"a top above the area stays", {200, 0}, {1344, 798}, {200, 0}},
+        {"larger than the area", {100, 100}, {2000, 1200}, {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(placement::keepOnScreen(c.pos, c.frame, wide), c.expected) << c.what;
+}
+
 TEST(WindowPlacement, SizesAreTruncatedInDoublePrecision)
 {
     EXPECT_EQ(placement::seventyPercent(1440), 1007);  // 1007.9999...
@@ -113,6 +134,16 @@ TEST_F(ShellTest, WindowSavedNearTheBottomReopensWhollyOnTheScreen)
     EXPECT_GT(w.height(), w.contentSize().height());
     EXPECT_LE(w.y() + w.height(), 1055);
     EXPECT_EQ(w.pos(), QPoint(288, 50));
+}
+
+TEST_F(ShellTest, WindowSavedSmallNearTheRightEdgeReopensWhollyOnTheScreen)
+{
+    fakes.screen.geometry = QRect(0, 25, 1920, 1055);
+    // 800 + 1000 is on the screen at the stored size; at 70 % (1344) it would reach 2144.
+    ASSERT_TRUE(placement::writeBoundsFile(fakes.paths.prefs, Bounds{1000, 700, 150, 800}));
+    TestWindow w;
+    EXPECT_EQ(w.contentSize(), QSize(1344, 738));
+    EXPECT_EQ(w.pos(), QPoint(1920 - 1344, 150));
 }
 
 TEST_F(ShellTest, UnreadableBoundsFileFallsBackToTheDefaultPlace)

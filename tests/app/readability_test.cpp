@@ -291,14 +291,14 @@ TEST_P(Readability, EveryTextOfEveryWindowStandsOutFromItsBackground)
     QList<QImage> pictures;
     readings[QStringLiteral("MessageBox")] = readMessageBox(
         [&] {
-            platform::MessageSpec spec;
-            spec.message = QStringLiteral("Password Request");
-            spec.explanation = QStringLiteral("The answers will appear briefly then be erased.");
-            spec.actionCaption = QStringLiteral("OK");
-            spec.alternateCaption = QStringLiteral("Cancel");
-            spec.showAlternate = true;
-            spec.icon = platform::Icon::Note;
-            dialogs.message(spec);
+            platform::MessageSpec request;
+            request.message = QStringLiteral("Password Request");
+            request.explanation = QStringLiteral("The answers will appear briefly then be erased.");
+            request.actionCaption = QStringLiteral("OK");
+            request.alternateCaption = QStringLiteral("Cancel");
+            request.showAlternate = true;
+            request.icon = platform::Icon::Note;
+            dialogs.message(request);
         },
         pictures);
     readings[QStringLiteral("ErrorReport")] = readMessageBox(
