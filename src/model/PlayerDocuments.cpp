@@ -426,6 +426,8 @@ void endPeek(Globals& g, PlayerWindow& w)
 void startClean(Globals& g, PlayerWindow& w)
 {
     endPeek(g, w);
+    g.peeks = 0;
+    w.setPeekCounterText(QStringLiteral("0"));
     w.stopRaceClock();
     g.gtime.clear();
 }

@@ -61,9 +61,9 @@ void newfw(Globals& g, PlayerWindow& w);
 // Ends a peek or a showing of the answers: nothing revealed, the peek timer off.
 void endPeek(Globals& g, PlayerWindow& w);
 // What every arriving puzzle starts from, whatever its route (a reader taking a
-// document over, newfw before a generated puzzle): no peek showing, and the race clock
-// off with its count and time text cleared, so nothing of the earlier puzzle's peeks or
-// time reaches the new one. The peek count is the player reset's to clear.
+// document over, newfw before a generated puzzle): no peek showing and none counted,
+// and the race clock off with its count and time text cleared, so nothing of the
+// earlier puzzle's peeks or time reaches the new one's display or score.
 void startClean(Globals& g, PlayerWindow& w);
 // Takes the picture away, and with it the picture zone: its code and its marks.
 void removePicture(Globals& g, PlayerWndData& w);

@@ -157,10 +157,9 @@ public:
 };
 
 // A peek showing and the clock counting when another puzzle arrives: the new puzzle
-// shows no reveal, no peek timer runs on, and its clock is off at 0. File > Open, the
-// Open tool and a generated puzzle keep the peek count; the player reset of a drop or
-// the desktop sets it to 0.
-void peekAndClockThenArrive(Journey& j, Route route, int peeksAfter)
+// shows no reveal, no peek timer runs on, no peek is counted against it, and its clock
+// is off at 0, whichever way it arrives.
+void peekAndClockThenArrive(Journey& j, Route route)
 {
     j.start();
     j.tool(j.toolbar()->TimerOnTool);
@@ -175,8 +174,8 @@ void peekAndClockThenArrive(Journey& j, Route route, int peeksAfter)
     EXPECT_EQ(g.hints, 0);
     EXPECT_EQ(j.main->showsolution, 0);
     EXPECT_FALSE(j.main->Timer2()->isActive());
-    EXPECT_EQ(g.peeks, peeksAfter);
-    EXPECT_EQ(j.main->Hintcnt1()->text(), QString::number(peeksAfter));
+    EXPECT_EQ(g.peeks, 0);
+    EXPECT_EQ(j.main->Hintcnt1()->text(), QStringLiteral("0"));
     EXPECT_FALSE(j.main->Timer1()->isActive());
     EXPECT_FALSE(j.main->starttimer);
     EXPECT_EQ(j.main->ptime, 0);
@@ -282,12 +281,12 @@ TEST_P(Journeys, EachPuzzleStartsClean) { GetParam().run(*this); }
 INSTANTIATE_TEST_SUITE_P(
     ThroughTheMainWindow, Journeys,
     ::testing::Values(
-        JourneyCase{"PeekThenFileOpen", [](Journey& j) { peekAndClockThenArrive(j, Route::FileOpen, 1); }},
-        JourneyCase{"PeekThenOpenTool", [](Journey& j) { peekAndClockThenArrive(j, Route::OpenTool, 1); }},
-        JourneyCase{"PeekThenDropOnGrid", [](Journey& j) { peekAndClockThenArrive(j, Route::DropOnGrid, 0); }},
-        JourneyCase{"PeekThenDropOnWindow", [](Journey& j) { peekAndClockThenArrive(j, Route::DropOnWindow, 0); }},
-        JourneyCase{"PeekThenDesktop", [](Journey& j) { peekAndClockThenArrive(j, Route::Desktop, 0); }},
-        JourneyCase{"PeekThenGenerated", [](Journey& j) { peekAndClockThenArrive(j, Route::Generated, 1); }},
+        JourneyCase{"PeekThenFileOpen", [](Journey& j) { peekAndClockThenArrive(j, Route::FileOpen); }},
+        JourneyCase{"PeekThenOpenTool", [](Journey& j) { peekAndClockThenArrive(j, Route::OpenTool); }},
+        JourneyCase{"PeekThenDropOnGrid", [](Journey& j) { peekAndClockThenArrive(j, Route::DropOnGrid); }},
+        JourneyCase{"PeekThenDropOnWindow", [](Journey& j) { peekAndClockThenArrive(j, Route::DropOnWindow); }},
+        JourneyCase{"PeekThenDesktop", [](Journey& j) { peekAndClockThenArrive(j, Route::Desktop); }},
+        JourneyCase{"PeekThenGenerated", [](Journey& j) { peekAndClockThenArrive(j, Route::Generated); }},
         JourneyCase{"ClockMarkOpenTimerOn", clockMarkOpenTimerOn},
         JourneyCase{"RemoveImageThenPrint", removeImageThenPrint},
         JourneyCase{"FilePrintThenCancel", [](Journey& j) { printThenCancel(j, false); }},

@@ -183,7 +183,7 @@ TEST_F(AutoCreate, CreateXWordOrdersLongestFirstKeepsThePictureAndShowsTheClues)
 
     // newfw (a clean start, lists, current clue, redraw), the window closing, the generator's
     // repaint, the clues.
-    EXPECT_EQ(window.calls, (QStringList{"stopPeekTimer", "stopRaceClock", "deleteAllClueRows", "currentClue", "drawgrid",
+    EXPECT_EQ(window.calls, (QStringList{"stopPeekTimer", "peekCounter", "stopRaceClock", "deleteAllClueRows", "currentClue", "drawgrid",
                                          "refreshCanvas", "close", "refreshCanvas", "showclues"}));
     EXPECT_EQ(g->letter[20][15], "");
     EXPECT_EQ(g->wcnt, 4);

@@ -144,7 +144,7 @@ TEST_F(DocumentRoutines, OpenDialogRoutesByNameAndEndsAlike)
         EXPECT_EQ(w.playgrid[4][4], 0);
         EXPECT_EQ(w.playpick, 0);
         EXPECT_TRUE(g->gsavecrossword);
-        QStringList expected{"stopPeekTimer", "stopRaceClock", "title"};
+        QStringList expected{"stopPeekTimer", "peekCounter", "stopRaceClock", "title"};
         if (c.picture) expected << "SetGraphicLocation";
         expected << "enableFileMenuItems" << "showclues";
         EXPECT_EQ(w.calls, expected);
@@ -156,7 +156,7 @@ TEST_F(DocumentRoutines, OpenDialogRoutesByNameAndEndsAlike)
 TEST_F(DocumentRoutines, DroppedDocumentsSkipTheMenuItemsAndTheVersionNotice)
 {
     documents::OpenFW(*g, w, place(fixturePath("mini5.zd5"), QStringLiteral("old.zd5")));
-    EXPECT_EQ(w.calls, (QStringList{"stopPeekTimer", "stopRaceClock", "title", "showclues"}));
+    EXPECT_EQ(w.calls, (QStringList{"stopPeekTimer", "peekCounter", "stopRaceClock", "title", "showclues"}));
     EXPECT_TRUE(fp.dialogs.simpleMessages.isEmpty());
     EXPECT_EQ(g->totalwords, 4);
 

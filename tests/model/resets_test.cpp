@@ -116,11 +116,11 @@ TEST(Resets, NewfwClearsThePuzzle)
     EXPECT_EQ(g->newbmp, 0);
     EXPECT_EQ(g->gposition, 0);
     EXPECT_TRUE(g->Clipart.isNull());
-    EXPECT_EQ(g->peeks, 5);
+    EXPECT_EQ(g->peeks, 0);
     EXPECT_EQ(g->hints, 0);
     EXPECT_TRUE(g->gtime.isEmpty());
     EXPECT_TRUE(w.currentClue.isEmpty());
-    EXPECT_EQ(w.calls, (QStringList{"stopPeekTimer", "stopRaceClock", "deleteAllClueRows", "currentClue", "drawgrid",
+    EXPECT_EQ(w.calls, (QStringList{"stopPeekTimer", "peekCounter", "stopRaceClock", "deleteAllClueRows", "currentClue", "drawgrid",
                                     "refreshCanvas"}));
 
     // Without a picture in force, the picture and its zone are left alone.

@@ -88,7 +88,8 @@ TEST_F(SolvingTest, NewPuzzleStartsWithoutPeekOrClock)
     EXPECT_EQ(g.hints, 0);
     EXPECT_EQ(win.showsolution, 0);
     EXPECT_FALSE(win.peekTimerOn);
-    EXPECT_EQ(g.peeks, 1);  // the count is the player reset's
+    EXPECT_EQ(g.peeks, 0);
+    EXPECT_EQ(win.peekCounter, QStringLiteral("0"));
     EXPECT_FALSE(win.clockTimerOn);
     EXPECT_FALSE(win.starttimer);
     EXPECT_EQ(win.ptime, 0);
