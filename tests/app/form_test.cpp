@@ -56,13 +56,17 @@ TEST_F(ShellTest, ControlsSitAtTheFormGeometryWithTheirTextsAndFonts)
         EXPECT_EQ(c->geometry(), r.geometry);
         EXPECT_EQ(!c->isHidden(), r.visible);
         if (r.text) {
-            if (auto* l = qobject_cast<QLabel*>(c)) EXPECT_EQ(l->text(), QLatin1String(r.text));
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                EXPECT_EQ(l->text(), QLatin1String(r.text));
+            }
             if (auto* b = qobject_cast<QPushButton*>(c)) {
                 EXPECT_EQ(b->text(), QLatin1String(r.text));
                 EXPECT_FALSE(b->isEnabled());
             }
         }
-        if (r.textSize > 0) EXPECT_DOUBLE_EQ(ui::textSize(c), r.textSize);
+        if (r.textSize > 0) {
+            EXPECT_DOUBLE_EQ(ui::textSize(c), r.textSize);
+        }
         if (qobject_cast<QLabel*>(c)) {
             EXPECT_EQ(c->font().families(), platform::font(platform::FontRole::FormLabels).families());
         }

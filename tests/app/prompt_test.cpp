@@ -95,7 +95,9 @@ TEST_F(ShellTest, PromptMatrix)
                 ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
                 EXPECT_EQ(doc.readAll() != "stale", unsaved && answer == Answer::Save);
                 const bool boundsWritten = QFile::exists(QDir(fakes.paths.prefs).filePath("ZDP7Win"));
-                if (entry == Entry::Quit || entry == Entry::Close) EXPECT_EQ(boundsWritten, goesAhead);
+                if (entry == Entry::Quit || entry == Entry::Close) {
+                    EXPECT_EQ(boundsWritten, goesAhead);
+                }
                 QFile::remove(QDir(fakes.paths.prefs).filePath("ZDP7Win"));
                 fakes.dialogs.clear();
                 fakes.dialogs.messageAnswers.clear();

@@ -155,7 +155,9 @@ TEST_F(ShellTest, ClearWordEmptiesTheWordsOwnCellsInsideTheGrid)
                     EXPECT_TRUE(c.emptied.contains(QPoint(x, y))) << c.playpick << ": " << x << "," << y;
                 }
         EXPECT_EQ(empty, c.emptied.size()) << c.playpick;
-        if (c.playpick >= 1 && c.playpick <= g.totalwords) EXPECT_EQ(w.playwords[c.playpick], "");
+        if (c.playpick >= 1 && c.playpick <= g.totalwords) {
+            EXPECT_EQ(w.playwords[c.playpick], "");
+        }
         EXPECT_EQ(w.currentletter, 0);
         EXPECT_FALSE(g.gsavecrossword);
     }

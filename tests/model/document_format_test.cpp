@@ -241,7 +241,9 @@ TEST(DocumentFormat, PictureLineIsWrittenOnlyWithAPicture)
         const qsizetype at = out.indexOf("\nowl\n");
         ASSERT_GE(at, 0);
         EXPECT_TRUE(out.mid(at + 4).startsWith(c.ending)) << out.mid(at + 4, 12).toStdString();
-        if (c.ending.endsWith("0\n")) EXPECT_TRUE(out.endsWith(c.ending));
+        if (c.ending.endsWith("0\n")) {
+            EXPECT_TRUE(out.endsWith(c.ending));
+        }
     }
 }
 
@@ -400,7 +402,9 @@ TEST(DocumentFormat, SamplesAreValidCrosswords)
             }
         EXPECT_EQ(typed > 0, c.progress);
         EXPECT_EQ(!g.Clipart.isNull(), c.picture);
-        if (c.picture) EXPECT_EQ(g.gposition, 3);
+        if (c.picture) {
+            EXPECT_EQ(g.gposition, 3);
+        }
     }
 }
 

@@ -28,7 +28,9 @@ TEST(Messages, OkBoxesShowOkAndCancelOnlyWhenAsked)
         EXPECT_EQ(s.modality, platform::Modality::Application);
         EXPECT_FALSE(s.showAlternate);
         EXPECT_EQ(s.showCancel, cancelShown[i]);
-        if (s.showCancel) EXPECT_EQ(s.cancelCaption, QStringLiteral("Cancel"));
+        if (s.showCancel) {
+            EXPECT_EQ(s.cancelCaption, QStringLiteral("Cancel"));
+        }
     }
 }
 

@@ -55,7 +55,9 @@ TEST(PrintOptions, FormMatchesItsDesign)
         if (auto* l = qobject_cast<QLabel*>(c.w)) text = l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(c.w)) text = b->text();
         if (auto* b = qobject_cast<QGroupBox*>(c.w)) text = b->title();
-        if (!c.text.isNull()) EXPECT_EQ(text, c.text);
+        if (!c.text.isNull()) {
+            EXPECT_EQ(text, c.text);
+        }
     }
     ASSERT_EQ(sheet.PopupMenu1()->count(), 3);
     EXPECT_EQ(sheet.PopupMenu1()->itemText(0), QStringLiteral("Drop Shadow"));

@@ -122,7 +122,7 @@ TEST_F(PageEngine, AlignedTextsStartWhereTheirAlignmentPutsThem)
         double x;  // on the printer graphics
     } cases[] = {
         {"LEFTMOST", [&](const QString& t) { page->DrawLeft(t); }, 3},
-        {"CENTRED", [&](const QString& t) { page->DrawCenter(t); }, 568 / 2 - int(width("CENTRED")) / 2},
+        {"CENTRED", [&](const QString& t) { page->DrawCenter(t); }, double(568 / 2 - int(width("CENTRED")) / 2)},
         {"RIGHTMOST", [&](const QString& t) { page->DrawRight(t); }, std::trunc(571 - width("RIGHTMOST") - 2)},
         {"12)", [&](const QString& t) { page->DrawColumn(1, t); }, std::trunc(39 - width("12)") - 2)},
         {"CLUE", [&](const QString& t) { page->DrawColumn(2, t); }, 46},
