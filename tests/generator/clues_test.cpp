@@ -1,0 +1,138 @@
+// The clues of the bundled dictionaries: none gives its answer away, and no two answers
+// share the same clue.
+#include "FakePlatform.h"
+#include "GeneratorTestSupport.h"
+#include "generator/ADictionary.h"
+#include "generator/Answers.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The words of a clue, each folded the way answers are (marks and case dropped). Any
+// character that is neither a letter nor a mark ends a word: "l'Allemagne" gives L and
+// ALLEMAGNE.
+QStringList foldedWords(const QString& clue)
+{
+    QStringList words;
+    QString word;
+    auto endWord = [&] {
+        if (!word.isEmpty()) words << generator::foldAnswer(word);
+        word.clear();
+    };
+    for (const QChar c : clue) {
+        if (c.isLetter() || c.isMark())
+            word += c;
+        else
+            endWord();
+    }
+    endWord();
+    return words;
+}
+
+// For an answer of five letters or more: the clue holds the whole answer (inside a word
+// or across words, "ice cream" for ICECREAM), or a word of the clue holds the answer's
+// first five letters.
+bool givesAnswerAway(const QString& word, const QString& clue)
+{
+    const QString answer = generator::foldAnswer(word);
+    if (answer.size() < 5) return false;
+    const QStringList words = foldedWords(clue);
+    if (words.join(QString()).contains(answer)) return true;
+    const QString start = answer.left(5);
+    return std::any_of(words.begin(), words.end(), [&start](const QString& w) { return w.contains(start); });
+}
+
+TEST(ClueCheck, FindsTheAnswerOrItsFirstFiveLetters)
+{
+    struct Case {
+        const char* word;  // UTF-8
+        const char* clue;  // UTF-8
+        bool givesAway;
+    };
+    const Case cases[] = {
+        {"ALLEMAND", "Habitant de l'Allemagne, ou sa langue", true},
+        {"NOISETIER", "Arbuste qui donne des noisettes", true},
+        {"PLEASURABLE", "Fun and pleasant", true},
+        {"SEMBLABLE", "Pareil, ressemblant", true},
+        {"\xc3\x89L\xc3\x88VE", "Un \xc3\xa9l\xc3\xa8ve studieux", true},  // ÉLÈVE, élève
+        {"ECLAIR", "Un \xc3\x89" "CLAIR au chocolat", true},                 // ÉCLAIR
+        {"ICECREAM", "An ice cream", true},
+        {"SOUTHWEST", "Between south and west", true},
+        {"TIGER", "Big striped cat", false},
+        {"GREEK", "The language spoken in Athens", false},
+        {"SHARK", "A sea fish with rows of sharp teeth", false},  // SHARP is not SHARK
+        {"CAT", "A cat that purrs", false},                       // shorter than five letters
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(givesAnswerAway(QString::fromUtf8(c.word), QString::fromUtf8(c.clue)), c.givesAway)
+            << c.word << " : " << c.clue;
+    }
+}
+
+struct Bundled {
+    const char* name;
+    const char* file;
+};
+
+void PrintTo(const Bundled& b, std::ostream* os) { *os << b.file; }
+
+class BundledClues : public ::testing::TestWithParam<Bundled> {
+protected:
+    void SetUp() override
+    {
+        const QString source = QStringLiteral(ZZP_SOURCE_DIR "/resources/dictionaries/") + GetParam().file;
+        ASSERT_TRUE(QFile::exists(source)) << GetParam().file;
+        dictionary = std::make_unique<ADictionary>(source);
+        ASSERT_TRUE(fp.dialogs.messages.isEmpty());
+        ASSERT_GT(dictionary->count(), 0);
+    }
+
+    // The entry as its line in the file reads.
+    QString line(const QString& word) const { return word + QStringLiteral(" : ") + dictionary->GetDefinition(word); }
+
+    fake::Platform fp;
+    std::unique_ptr<ADictionary> dictionary;
+};
+
+TEST_P(BundledClues, NoClueGivesItsAnswerAway)
+{
+    QStringList offending;
+    for (const QString& w : dictionary->words()) {
+        if (givesAnswerAway(w, dictionary->GetDefinition(w))) offending << line(w);
+    }
+    EXPECT_TRUE(offending.isEmpty()) << GetParam().file << ": clues that give their answer away:\n"
+                                     << offending.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(BundledClues, NoTwoAnswersShareAClue)
+{
+    QHash<QString, QStringList> wordsOfClue;
+    for (const QString& w : dictionary->words()) wordsOfClue[dictionary->GetDefinition(w)] << w;
+    QStringList shared;
+    for (auto it = wordsOfClue.cbegin(); it != wordsOfClue.cend(); ++it) {
+        QStringList answers;
+        for (const QString& w : it.value()) answers << generator::foldAnswer(w);
+        answers.removeDuplicates();
+        if (answers.size() < 2) continue;
+        QStringList lines;
+        for (const QString& w : it.value()) lines << line(w);
+        shared << lines.join(QStringLiteral("  |  "));
+    }
+    shared.sort();
+    EXPECT_TRUE(shared.isEmpty()) << GetParam().file << ": different answers with the same clue:\n"
+                                  << shared.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BundledClues,
+                         ::testing::Values(Bundled{"English", "Default Dictionary.txt"},
+                                           Bundled{"French", "Dictionary_French.txt"}),
+                         gentest::CaseNamer());
+
+}  // namespace
