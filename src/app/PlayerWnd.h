@@ -210,10 +210,13 @@ public:
     // Shows the print options sheet and returns when it has closed; the result is
     // in Globals::ButtonPressed ("Cancel" when cancelled).
     virtual void openPrintOptions();
-    virtual void PrintGPage();
+    // Prints the puzzle through the print dialog; false when nothing went to the
+    // printer (the dialog cancelled, or the printer could not start the job).
+    virtual bool PrintGPage();
     // File > Print and the Print tool: the puzzle kind 1, the given title (nullptr keeps
     // the puzzle's own) and instructions, the print options sheet, and the print after
-    // OK. Cancel puts back the title and instructions the puzzle had before.
+    // OK. A print that ends before the page goes to the printer puts back the title,
+    // the instructions and the saved flag the puzzle had before.
     void printPuzzle(const QString* title, const QString& instructions);
     // The printed crossword's and the results report's drawing calls
     // (printing/ui/PlayerWndPrinting.cpp).

@@ -154,6 +154,26 @@ void drawLetter(Graphics& gr, const PlayerWndData& w, const QString& s, int x, i
     gr.DrawString(t, x + dx, y + h + (upper ? 5 : 4));
 }
 
+// Where the puzzle's picture lies under a grid of columns x rows cells with its top-left
+// corner at (x0, y0): stretched over the cells and the 5 points of their shadow, as the
+// screen stretches it over the grid; 505 x 405 for the full 25 x 20 grid. So it never
+// reaches the clue headings, which start below the grid's rows.
+QRectF pictureRect(int x0, int y0, int columns, int rows)
+{
+    return QRectF(x0, y0, std::max(columns, 0) * 20 + 5, std::max(rows, 0) * 20 + 5);
+}
+
+// The part of the picture stretched into `target` that lies on the printable area.
+void drawGridPicture(Graphics& gr, const QImage& picture, const QRectF& target)
+{
+    const QRectF shown = target.intersected(QRectF(0, 0, gr.Width(), gr.Height()));
+    if (shown.isEmpty() || target.isEmpty()) return;
+    const double sx = picture.width() / target.width();
+    const double sy = picture.height() / target.height();
+    gr.DrawPicture(picture, shown.x(), shown.y(), shown.width(), shown.height(), (shown.x() - target.x()) * sx,
+                   (shown.y() - target.y()) * sy, shown.width() * sx, shown.height() * sy);
+}
+
 }  // namespace
 
 void Drawcrossword(Globals& g, const PlayerWndData& w, Graphics& gr, int x, int y)
@@ -162,14 +182,14 @@ void Drawcrossword(Globals& g, const PlayerWndData& w, Graphics& gr, int x, int 
     const QPoint origin = gridOrigin(g, x, y);
     const int x0 = origin.x(), y0 = origin.y();
     gr.PenWidth = gr.PenHeight = 1;
-    if (!g.Clipart.isNull()) {
-        gr.Transparency = 20;
-        gr.DrawPicture(g.Clipart, x0, y0, 505, 405, 0, 0, g.Clipart.width(), g.Clipart.height());
-        gr.Transparency = 0;
-    }
     // The cell arrays hold at most 25 x 20 cells; a larger size draws what they hold.
     const int columns = std::min(g.xzone, limits::kMaxX);
     const int rows = std::min(g.yzone, limits::kMaxY);
+    if (!g.Clipart.isNull()) {
+        gr.Transparency = 20;
+        drawGridPicture(gr, g.Clipart, pictureRect(x0, y0, columns, rows));
+        gr.Transparency = 0;
+    }
     for (int j = 1; j <= rows; ++j) {
         for (int i = 1; i <= columns; ++i) {
             const int cx = x0 + 20 * (i - 1);

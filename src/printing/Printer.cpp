@@ -68,12 +68,12 @@ ReportTemplate::~ReportTemplate()
     myPrinter.reset();
 }
 
-void ReportTemplate::Run(bool showDialog, QObject* parent)
+bool ReportTemplate::Run(bool showDialog, QObject* parent)
 {
     if (!myPrinter) myPrinter = std::make_unique<Printer>(QString(), reportGlobals);
     myPage.reset();
     myPage = showDialog ? myPrinter->StartPrintingWithDialog(parent) : myPrinter->StartPrinting();
-    if (!myPage) return;
+    if (!myPage) return false;
     DefineMargins();
     DefineHeaders();
     DefineFooters();
@@ -82,4 +82,5 @@ void ReportTemplate::Run(bool showDialog, QObject* parent)
     myPage->NextLine(2);
     DrawBody();
     myPrinter->EndPrinting();
+    return true;
 }

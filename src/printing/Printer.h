@@ -85,8 +85,10 @@ class ReportTemplate {
 public:
     virtual ~ReportTemplate();
     // Prints the report: with showDialog the platform's print dialog first (attached
-    // to `parent`); a cancelled dialog prints nothing and raises no event.
-    virtual void Run(bool showDialog, QObject* parent);
+    // to `parent`); a cancelled dialog prints nothing and raises no event. True when
+    // the job ran, its pages going to the printer when the report is released; false
+    // when the print dialog was cancelled or the printer could not start the job.
+    virtual bool Run(bool showDialog, QObject* parent);
 
     std::unique_ptr<Printer> myPrinter;
     std::unique_ptr<Page> myPage;

@@ -30,7 +30,11 @@ public:
         ++printOptions;
         theGlobals().ButtonPressed = printOptionsAnswer;
     }
-    void PrintGPage() override { ++prints; }
+    bool PrintGPage() override
+    {
+        ++prints;
+        return true;
+    }
     void openResultsWindow() override { ++results; }
     void openAutoCreateWindow() override { ++autoCreates; }
 

@@ -62,6 +62,10 @@ public:
 
     static Globals& G() { return theGlobals(); }
     bool printed() const { return QFile::exists(path); }
+    // The print backend's scripted answers and its dialog count.
+    using PdfPrinting::counters;
+    using PdfPrinting::dir;
+    using PdfPrinting::options;
 
     // A copy of a bundled sample in the test's folder.
     QString copyOf(const QString& name)
@@ -237,34 +241,94 @@ void removeImageThenPrint(Journey& j)
     EXPECT_TRUE(g.Clipart.isNull());
 }
 
-// Print, type other texts into the options sheet, Cancel: the title, the instructions
-// and the saved flag are as before, nothing prints, and the document saved afterwards
-// is the one that was opened.
-void printThenCancel(Journey& j, bool viaTool)
+// Where a print ends before anything reaches the printer.
+enum class PrintStop { OptionsSheet, PrintDialog, PrinterFails };
+
+// The options sheet with other texts typed in, closed with OK or Cancel.
+std::function<void(PPrintWnd&)> typeIntoSheet(bool ok)
+{
+    return [ok](PPrintWnd& sheet) {
+        sheet.EditField1()->setText(QStringLiteral("Typed title"));
+        sheet.EditField2()->setText(QStringLiteral("Typed instructions"));
+        (ok ? sheet.OKBtn() : sheet.CancelBtn())->click();
+    };
+}
+
+void startPrint(Journey& j, bool viaTool)
+{
+    if (viaTool)
+        j.tool(j.toolbar()->PrintTool);
+    else
+        j.choose(j.main->FilePrint());
+}
+
+// Print, type other texts into the options sheet, then the print ends at `stop`: the
+// title, the instructions and the saved flag are as before, nothing prints, and the
+// document saved afterwards is the one that was opened.
+void printThenStop(Journey& j, bool viaTool, PrintStop stop)
 {
     const QString opened = j.start();
     Globals& g = Journey::G();
     const QString title = g.Puzzletitle;
     const QString instructions = g.instructions;
-    j.onSheet = [](PPrintWnd& sheet) {
-        sheet.EditField1()->setText(QStringLiteral("Typed title"));
-        sheet.EditField2()->setText(QStringLiteral("Typed instructions"));
-        sheet.CancelBtn()->click();
-    };
-    if (viaTool)
-        j.tool(j.toolbar()->PrintTool);
-    else
-        j.choose(j.main->FilePrint());
-    EXPECT_EQ(g.ButtonPressed, QStringLiteral("Cancel"));
+    const bool okInSheet = stop != PrintStop::OptionsSheet;
+    j.onSheet = typeIntoSheet(okInSheet);
+    j.options.cancelPrintDialog = stop == PrintStop::PrintDialog;
+    if (stop == PrintStop::PrinterFails) j.options.path = j.dir.filePath(QStringLiteral("no such folder/out.pdf"));
+    startPrint(j, viaTool);
+    EXPECT_EQ(g.ButtonPressed, okInSheet ? QString() : QStringLiteral("Cancel"));
+    EXPECT_EQ(j.counters->printDialogs, okInSheet ? 1 : 0);
     EXPECT_EQ(g.Puzzletitle, title);
     EXPECT_EQ(g.instructions, instructions);
     EXPECT_TRUE(g.gsavecrossword);
     EXPECT_FALSE(j.printed());
+    EXPECT_FALSE(QFile::exists(j.options.path));
 
     const QString saved = QDir(j.fakes.tempDir()).filePath(QStringLiteral("Saved.zdptext"));
     j.fakes.dialogs.saveAnswers.push_back(saved);
     j.choose(j.main->FileSaveAs());
     EXPECT_EQ(bytesOf(saved), bytesOf(opened));
+}
+
+// A letter typed, Print, OK, Cancel in the print dialog, then File > Save: the puzzle
+// is still unsaved before the save, and the file holds the letter with the title and
+// instructions it was opened with.
+void typeThenPrintDialogCancelThenSave(Journey& j)
+{
+    const QString opened = j.start();
+    Globals& g = Journey::G();
+    const QString title = g.Puzzletitle;
+    const QString instructions = g.instructions;
+    const int x = g.listx[g.acl[1]], y = g.listy[g.acl[1]];
+    j.main->AcrossLBox_KeyDown(QStringLiteral("M"));
+    ASSERT_FALSE(g.gsavecrossword);
+    ASSERT_EQ(g.pletter[x][y], QStringLiteral("M"));
+    j.onSheet = typeIntoSheet(true);
+    j.options.cancelPrintDialog = true;
+    startPrint(j, false);
+    EXPECT_EQ(j.counters->printDialogs, 1);
+    EXPECT_FALSE(g.gsavecrossword);
+    j.choose(j.main->FileSave());
+
+    Globals reread;
+    fake::RecordingWindow w;
+    documents::OpenFW(reread, w, opened);
+    EXPECT_EQ(reread.Puzzletitle, title);
+    EXPECT_EQ(reread.instructions, instructions);
+    EXPECT_EQ(reread.pletter[x][y], QStringLiteral("M"));
+}
+
+// A print that goes to the printer keeps the texts of the options sheet in the puzzle
+// and leaves the saved flag alone.
+void printThenPrinted(Journey& j, bool viaTool)
+{
+    j.start();
+    j.onSheet = typeIntoSheet(true);
+    startPrint(j, viaTool);
+    EXPECT_TRUE(j.printed());
+    EXPECT_EQ(Journey::G().Puzzletitle, QStringLiteral("Typed title"));
+    EXPECT_EQ(Journey::G().instructions, QStringLiteral("Typed instructions"));
+    EXPECT_TRUE(Journey::G().gsavecrossword);
 }
 
 struct JourneyCase {
@@ -289,8 +353,15 @@ INSTANTIATE_TEST_SUITE_P(
         JourneyCase{"PeekThenGenerated", [](Journey& j) { peekAndClockThenArrive(j, Route::Generated); }},
         JourneyCase{"ClockMarkOpenTimerOn", clockMarkOpenTimerOn},
         JourneyCase{"RemoveImageThenPrint", removeImageThenPrint},
-        JourneyCase{"FilePrintThenCancel", [](Journey& j) { printThenCancel(j, false); }},
-        JourneyCase{"PrintToolThenCancel", [](Journey& j) { printThenCancel(j, true); }}),
+        JourneyCase{"FilePrintThenCancel", [](Journey& j) { printThenStop(j, false, PrintStop::OptionsSheet); }},
+        JourneyCase{"PrintToolThenCancel", [](Journey& j) { printThenStop(j, true, PrintStop::OptionsSheet); }},
+        JourneyCase{"FilePrintThenCancelPrintDialog", [](Journey& j) { printThenStop(j, false, PrintStop::PrintDialog); }},
+        JourneyCase{"PrintToolThenCancelPrintDialog", [](Journey& j) { printThenStop(j, true, PrintStop::PrintDialog); }},
+        JourneyCase{"FilePrintPrinterFails", [](Journey& j) { printThenStop(j, false, PrintStop::PrinterFails); }},
+        JourneyCase{"PrintToolPrinterFails", [](Journey& j) { printThenStop(j, true, PrintStop::PrinterFails); }},
+        JourneyCase{"TypeThenPrintDialogCancelThenSave", typeThenPrintDialogCancelThenSave},
+        JourneyCase{"FilePrintThenPrinted", [](Journey& j) { printThenPrinted(j, false); }},
+        JourneyCase{"PrintToolThenPrinted", [](Journey& j) { printThenPrinted(j, true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

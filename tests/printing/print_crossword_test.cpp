@@ -71,3 +71,92 @@ TEST_F(PrintedCrossword, PictureSamplePrintsItsFadedPictureUnderTheGrid)
 }
 
 }  // namespace
+
+namespace {
+
+// The puzzle's picture on the printed page: the pixels of page 1 that differ between
+// the page printed with the picture and the same page printed without it.
+class PrintedPicture : public PdfPrinting {
+protected:
+    struct Area {
+        QRect box;           // bounding box of the picture's pixels, in points from the paper's corner
+        QList<QPoint> dots;  // every such pixel
+    };
+    Area pictureArea()
+    {
+        const QImage picture = g.Clipart;
+        printCrossword();
+        const QImage with = printtest::pdfPageImage(path);
+        const QString plainPath = dir.filePath(QStringLiteral("without-picture.pdf"));
+        options.path = plainPath;
+        g.Clipart = QImage();  // newbmp stays 1: the grid keeps its place
+        printCrossword();
+        g.Clipart = picture;
+        options.path = path;
+        const QImage without = printtest::pdfPageImage(plainPath);
+        Area area;
+        EXPECT_FALSE(with.isNull());
+        EXPECT_EQ(with.size(), without.size());
+        if (with.isNull() || with.size() != without.size()) return area;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24) {
+                    area.dots.append(QPoint(x, y));
+                    area.box |= QRect(x, y, 1, 1);
+                }
+            }
+        return area;
+    }
+    // Left edge of the printable area on the paper, and of the grid band within it.
+    static int paperLeft() { return int(printing::PdfPrintBackend::defaultLayout().paintRectPoints().left()); }
+    static int bandLeft() { return printing::gridBandLeft(printing::PdfPrintBackend::defaultLayout().paintRectPoints().width(), 1); }
+};
+
+// The 20 x 17 picture sample: the picture covers the grid's own rectangle, its cells
+// and 5 points for the shadow, and nothing under the clue headings or in the margin.
+TEST_F(PrintedPicture, SmallerGridPrintsItsPictureOverTheGridOnly)
+{
+    load(samplePath(QStringLiteral("Solar System Picture.zdptext")));
+    ASSERT_EQ(g.newbmp, 1);
+    ASSERT_EQ(g.xzone, 20);
+    ASSERT_EQ(g.yzone, 17);
+    g.printclues = true;
+    const Area area = pictureArea();
+    ASSERT_FALSE(area.dots.isEmpty());
+    EXPECT_NEAR(area.box.left(), paperLeft() + bandLeft() + 50, 1);
+    EXPECT_NEAR(area.box.width(), 20 * 20 + 5, 2);
+    EXPECT_NEAR(area.box.height(), 17 * 20 + 5, 2);
+
+    double headingsTop = 1e9;
+    for (const printtest::PdfWord& word : printtest::pdfWords(path))
+        if (word.text == QLatin1String("Across") || word.text == QLatin1String("Down")) headingsTop = std::min(headingsTop, word.yMin);
+    ASSERT_LT(headingsTop, 792);
+    const double marginRight = 612 - 0.3 * 72;  // the page's right margin starts here
+    int underHeadings = 0, inMargin = 0;
+    for (const QPoint& p : area.dots) {
+        underHeadings += p.y() >= headingsTop - 1;
+        inMargin += p.x() >= marginRight - 1;
+    }
+    EXPECT_EQ(underHeadings, 0);
+    EXPECT_EQ(inMargin, 0);
+}
+
+// A full 25 x 20 grid prints its picture over 505 x 405 points from the grid's corner.
+TEST_F(PrintedPicture, FullGridPrintsItsPictureOverTheWholeBox)
+{
+    printtest::emptyPuzzle(g);
+    printtest::placeWord(g, QStringLiteral("comet"), QStringLiteral("Icy visitor"), 1, 1, kAcross);
+    printtest::placeWord(g, QStringLiteral("moon"), QStringLiteral("Earth's companion"), 25, 17, kDown);
+    g.Clipart = QImage(40, 30, QImage::Format_RGB32);
+    g.Clipart.fill(QColor(20, 30, 120));
+    g.newbmp = 1;
+    g.printclues = true;
+    const Area area = pictureArea();
+    ASSERT_FALSE(area.dots.isEmpty());
+    EXPECT_NEAR(area.box.left(), paperLeft() + bandLeft(), 1);
+    EXPECT_NEAR(area.box.width(), 505, 2);
+    EXPECT_NEAR(area.box.height(), 405, 2);
+}
+
+}  // namespace

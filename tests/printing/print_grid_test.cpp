@@ -14,7 +14,8 @@ namespace {
 // A sheet in memory, one pixel a point, for looking at the drawing's colours.
 class ImageSurface final : public printing::PageSurface {
 public:
-    ImageSurface() : image(612, 792, QImage::Format_ARGB32)
+    // `printable`: the printable area's size (the whole sheet by default).
+    explicit ImageSurface(QSizeF printable = {612, 792}) : image(612, 792, QImage::Format_ARGB32), printable_(printable)
     {
         image.fill(Qt::white);
         painter_ = std::make_unique<QPainter>(&image);
@@ -23,11 +24,12 @@ public:
     bool newPage() override { return false; }
     void release() override { painter_.reset(); }
     QSizeF paperSize() const override { return {612, 792}; }
-    QRectF printableRect() const override { return {0, 0, 612, 792}; }
+    QRectF printableRect() const override { return {QPointF(0, 0), printable_}; }
     QImage image;
 
 private:
     std::unique_ptr<QPainter> painter_;
+    QSizeF printable_;
 };
 
 TEST(PrintedGridPlacement, BandAndGridEdges)
@@ -117,6 +119,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"PlainGrid", 2, 0, false, kPicture, kWhite, kPicture},
                       CellCase{"PictureZone", 2, 0, true, kPicture, kPicture, kPicture}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a printable area smaller than the grid the picture stops at its edges.
+TEST(PrintedGridPicture, StopsAtThePrintableArea)
+{
+    Globals g;
+    PlayerWndData w;
+    emptyPuzzle(g);
+    placeWord(g, QStringLiteral("cat"), QStringLiteral("Pet"), 2, 2, kAcross);
+    g.Clipart = QImage(8, 8, QImage::Format_RGB32);
+    g.Clipart.fill(Qt::red);
+    auto surface = std::make_unique<ImageSurface>(QSizeF(300, 200));
+    ImageSurface* sheet = surface.get();
+    Graphics gr(std::move(surface));
+    printing::Drawcrossword(g, w, gr, 0, 0);
+    sheet->release();
+    const auto at = [&](int x, int y) { return nearest(sheet->image.pixelColor(x, y)); };
+    EXPECT_EQ(at(290, 190), kPicture);
+    EXPECT_EQ(at(305, 100), kWhite);
+    EXPECT_EQ(at(100, 205), kWhite);
+}
 
 // Hint letters and the player's letters, read back from the PDF.
 struct HintCase {

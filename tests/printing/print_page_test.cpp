@@ -224,7 +224,7 @@ protected:
 TEST_F(PageEngine, RunRaisesTheEventsInOrderAndEndsTheJob)
 {
     RecordingReport report(g);
-    report.Run(true, nullptr);
+    EXPECT_TRUE(report.Run(true, nullptr));
     EXPECT_EQ(report.events.join(QLatin1Char(',')), QStringLiteral("margins,headers,footers,columns,title,body"));
     EXPECT_EQ(report.lineAtBody, 2 * report.lineHeight);
     EXPECT_FALSE(report.myPrinter->isPrinting());
@@ -244,10 +244,20 @@ TEST_F(PageEngine, CancelledPrintDialogRaisesNoEvent)
 {
     options.cancelPrintDialog = true;
     RecordingReport report(g);
-    report.Run(true, nullptr);
+    EXPECT_FALSE(report.Run(true, nullptr));
     EXPECT_TRUE(report.events.isEmpty());
     EXPECT_FALSE(report.myPage);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PageEngine, PrinterThatCannotStartRaisesNoEvent)
+{
+    options.path = dir.filePath(QStringLiteral("no such folder/out.pdf"));
+    RecordingReport report(g);
+    EXPECT_FALSE(report.Run(true, nullptr));
+    EXPECT_EQ(counters->printDialogs, 1);
+    EXPECT_TRUE(report.events.isEmpty());
+    EXPECT_FALSE(report.myPage);
 }
 
 TEST_F(PageEngine, IsPrintingFollowsTheJobAndTheCancelKey)

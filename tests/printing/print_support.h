@@ -9,6 +9,7 @@
 #include "printing/PrintedCrossword.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -37,6 +38,20 @@ inline QString runTool(const QString& tool, const QStringList& args)
 
 // The text of a PDF as pdftotext -layout gives it; pages separated by form feeds.
 inline QString pdfText(const QString& pdf) { return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+
+// Page `page` of a PDF rendered at one pixel a point (pdftoppm); null when that failed.
+inline QImage pdfPageImage(const QString& pdf, int page = 1)
+{
+    QTemporaryDir out;
+    if (!out.isValid()) return {};
+    const QString prefix = out.filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-f"),
+                                         number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf, prefix});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
 
 // Number of pages of a PDF (pdfinfo), 0 when unreadable.
 inline int pdfPages(const QString& pdf)

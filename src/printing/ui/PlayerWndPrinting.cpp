@@ -13,27 +13,29 @@ void PlayerWnd::openPrintOptions() { PPrintWnd::showModal(this, theGlobals()); }
 void PlayerWnd::printPuzzle(const QString* title, const QString& instructions)
 {
     Globals& g = theGlobals();
-    // The title and instructions belong to the puzzle and are saved with it: a
-    // cancelled print leaves them as they were.
+    // The title and instructions belong to the puzzle and are saved with it: a print
+    // that ends before the page goes to the printer (Cancel in the options sheet or in
+    // the print dialog, a printer that cannot start) leaves them, and the saved flag,
+    // as they were.
     const QString puzzleTitle = g.Puzzletitle;
     const QString puzzleInstructions = g.instructions;
+    const bool saved = g.gsavecrossword;
     g.worksheet = 1;
     if (title) g.Puzzletitle = *title;
     g.instructions = instructions;
     openPrintOptions();
-    if (g.ButtonPressed.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0) {
-        g.Puzzletitle = puzzleTitle;
-        g.instructions = puzzleInstructions;
-        return;
-    }
-    PrintGPage();
+    const bool cancelled = g.ButtonPressed.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
+    if (!cancelled && PrintGPage()) return;
+    g.Puzzletitle = puzzleTitle;
+    g.instructions = puzzleInstructions;
+    g.gsavecrossword = saved;
 }
 
-void PlayerWnd::PrintGPage()
+bool PlayerWnd::PrintGPage()
 {
     ZuzedavevReport report(theGlobals(), *this);
     report.publisherNotice = QStringLiteral("Zuzedavev Zandor Player \u00A9 ") + config::programmer();
-    report.Run(true, this);
+    return report.Run(true, this);
 }
 
 void PlayerWnd::drawpgrid(Graphics& g, int x, int y) { printing::drawpgrid(theGlobals(), *this, g, x, y); }
