@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppConfig.h"
+#include "app/MailLink.h"
 #include "app/Pictures.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
@@ -171,7 +172,16 @@ QUrl About::bugReportUrl() const
     return url;
 }
 
-void About::EmailButton_Action() { platform::urls().open(bugReportUrl()); }
+QString About::mailFailedMessage() { return App::kBugMailFailed(); }
+
+QString About::mailFailedExplanation() { return App::kBugMailFailed1(); }
+
+void About::EmailButton_Action()
+{
+    // The box takes the focus, so the About window may close while it shows: nothing
+    // here may use the window after the hand-over.
+    openMailLink(bugReportUrl(), mailFailedMessage(), mailFailedExplanation());
+}
 
 void About::VelkButton_Action() { platform::urls().open(QUrl(config::homePage())); }
 

@@ -29,6 +29,11 @@ public:
     QPushButton* EmailButton() const { return emailButton_; }
     QPushButton* VelkButton() const { return velkButton_; }
 
+    // The message shown when no mail program took the bug report.
+    static QString mailFailedMessage();
+    static QString mailFailedExplanation();
+
+    // Hands the bug report to the mail program; says so when none takes it.
     void EmailButton_Action();
     void VelkButton_Action();
     void Event_Deactivate();

@@ -68,10 +68,14 @@ Placement place(const std::optional<Bounds>& stored, const QRect& avail, const S
 
 QPoint keepOnScreen(const QPoint& pos, const QSize& frame, const QRect& avail)
 {
-    QPoint p = pos;
-    if (p.x() + frame.width() > avail.width()) p.setX(std::max(0, avail.width() - frame.width()));
-    if (p.y() + frame.height() > avail.height()) p.setY(std::min(p.y(), std::max(0, avail.height() - frame.height())));
-    return p;
+    const int right = avail.left() + avail.width();
+    const int bottom = avail.top() + avail.height();
+    int x = pos.x();
+    int y = pos.y();
+    if (x + frame.width() > right) x = right - frame.width();
+    if (y + frame.height() > bottom) y = bottom - frame.height();
+    // A window larger than the area keeps its top-left corner on it.
+    return QPoint(std::max(x, avail.left()), std::max(y, avail.top()));
 }
 
 std::optional<Bounds> readBoundsFile(const QString& folder)

@@ -53,7 +53,9 @@ int maximumWidth(int availWidth, int minWidth);
 // True when bounds (as the window would report them, within the limits) lie on the
 // available area: left + width <= AW, top + chrome + height <= AH, left >= 0 and
 // top >= 0. The stored height is that of the content area; `chrome` is the height of
-// the menu bar and toolbar above it, which the window adds to it.
+// the menu bar and toolbar above it, which the window adds to it. The area's own left
+// and top do not enter: a stored place under a top panel or a left dock passes, and
+// keepOnScreen moves it onto the area.
 bool onScreen(const Bounds& b, const QRect& avail, int chrome = 0);
 
 // The place of the main window: the stored bounds when they are given and on the
@@ -62,11 +64,13 @@ bool onScreen(const Bounds& b, const QRect& avail, int chrome = 0);
 Placement place(const std::optional<Bounds>& stored, const QRect& avail, const SizeLimits& limits,
                 int chrome = 0);
 
-// Where a window of `frame` size at `pos` stays wholly on the available area, by the
-// same measure as onScreen: moved left or up only as far as its right or bottom edge
-// reaches past AW or AH, and never left of 0 or above the top it had. The main window
-// keeps its stored top and left but opens at 70 % of the area, which can be larger
-// than the size that was stored.
+// Where a window of `frame` size at `pos` lies wholly on the available area, in screen
+// coordinates (the area may start right of a left dock and below a top panel): moved
+// left or up only as far as its right or bottom edge reaches past the area's, and
+// right or down onto the area when it starts left of it or above it. A window larger
+// than the area gets the area's top-left corner. The main window keeps its stored top
+// and left but opens at 70 % of the area, which can be larger than the size that was
+// stored.
 QPoint keepOnScreen(const QPoint& pos, const QSize& frame, const QRect& avail);
 
 // Reads and writes the bounds file in `folder`. The write is atomic; false when the

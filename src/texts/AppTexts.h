@@ -584,6 +584,8 @@ struct AppTexts {
     static QString kPictureTooLarge(const QString& language = QString());
     static QString kPictureFileTooLarge(const QString& language = QString());
     static QString kPictureUnreadable(const QString& language = QString());
+    static QString kBugMailFailed(const QString& language = QString());
+    static QString kBugMailFailed1(const QString& language = QString());
     static QString kMailFailed(const QString& language = QString());
     static QString kMailFailed1(const QString& language = QString());
 };

@@ -72,12 +72,38 @@ TEST(WindowPlacement, AWindowLargerThanItsStoredSizeIsMovedBackOntoTheScreen)
         {"inside", {200, 100}, {1344, 798}, {200, 100}},
         {"right edge exactly on AW", {576, 100}, {1344, 798}, {576, 100}},
         {"past the right edge", {800, 100}, {1344, 798}, {576, 100}},
-        {"past the bottom", {200, 400}, {1344, 798}, {200, 257}},
-        {"past both", {900, 600}, {1344, 798}, {576, 257}},
-        {"a top above the area stays", {200, 0}, {1344, 798}, {200, 0}},
-        {"larger than the area", {100, 100}, {2000, 1200}, {0, 0}},
+        {"bottom exactly on the area's (25 + 1055)", {200, 282}, {1344, 798}, {200, 282}},
+        {"past the bottom", {200, 400}, {1344, 798}, {200, 282}},
+        {"past both", {900, 600}, {1344, 798}, {576, 282}},
+        {"a top above the area comes down onto it", {200, 0}, {1344, 798}, {200, 25}},
+        {"larger than the area", {100, 100}, {2000, 1200}, {0, 25}},
     };
     for (const Case& c : cases) EXPECT_EQ(placement::keepOnScreen(c.pos, c.frame, wide), c.expected) << c.what;
+}
+
+TEST(WindowPlacement, AnAreaBelowATopPanelAndRightOfALeftDockHoldsTheWholeWindow)
+{
+    // A 1920 x 1080 screen with a 32-point top panel and a 64-point dock on the left:
+    // the area runs from (64, 32) to (1920, 1080).
+    const QRect panels(64, 32, 1856, 1048);
+    struct Case {
+        const char* what;
+        QPoint pos;
+        QSize frame;
+        QPoint expected;
+    };
+    const Case moves[] = {
+        {"inside", {200, 100}, {1299, 793}, {200, 100}},
+        {"under the top panel", {200, 10}, {1299, 793}, {200, 32}},
+        {"under the left dock", {20, 100}, {1299, 793}, {64, 100}},
+        {"right edge on the screen's edge", {621, 100}, {1299, 793}, {621, 100}},
+        {"past the right edge", {700, 100}, {1299, 793}, {621, 100}},
+        {"bottom on the screen's edge", {200, 287}, {1299, 793}, {200, 287}},
+        {"past the bottom", {200, 400}, {1299, 793}, {200, 287}},
+        {"taller than the area", {200, 100}, {1299, 1100}, {200, 32}},
+        {"larger than the area", {100, 100}, {2000, 1200}, {64, 32}},
+    };
+    for (const Case& c : moves) EXPECT_EQ(placement::keepOnScreen(c.pos, c.frame, panels), c.expected) << c.what;
 }
 
 TEST(WindowPlacement, SizesAreTruncatedInDoublePrecision)
@@ -144,6 +170,27 @@ TEST_F(ShellTest, WindowSavedSmallNearTheRightEdgeReopensWhollyOnTheScreen)
     TestWindow w;
     EXPECT_EQ(w.contentSize(), QSize(1344, 738));
     EXPECT_EQ(w.pos(), QPoint(1920 - 1344, 150));
+}
+
+TEST_F(ShellTest, OnASmallScreenTheWindowOpensBelowTheTopPanelAndRightOfTheDock)
+{
+    // 1024 x 600 with a 32-point top panel and a 64-point dock: the smallest window
+    // (900 x 600 and its menu bar and toolbar) is taller than the area.
+    fakes.screen.geometry = QRect(64, 32, 960, 568);
+    TestWindow w;
+    EXPECT_EQ(w.contentSize(), QSize(900, 600));
+    EXPECT_EQ(w.pos(), QPoint(94, 32));
+}
+
+TEST_F(ShellTest, AWindowStoredUnderTheTopPanelAndTheDockOpensBesideThem)
+{
+    // A 32-point top panel and a 64-point dock on the left; the window was left at the
+    // screen's corner.
+    fakes.screen.geometry = QRect(64, 32, 1856, 1048);
+    ASSERT_TRUE(placement::writeBoundsFile(fakes.paths.prefs, Bounds{1000, 700, 10, 20}));
+    TestWindow w;
+    EXPECT_EQ(w.contentSize(), QSize(1299, 733));
+    EXPECT_EQ(w.pos(), QPoint(64, 32));
 }
 
 TEST_F(ShellTest, UnreadableBoundsFileFallsBackToTheDefaultPlace)

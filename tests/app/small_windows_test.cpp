@@ -78,6 +78,7 @@ TEST_F(ShellTest, AboutShowsTheVersionAndMailsAnEncodedBugReport)
     const QByteArray encoded = mail.toEncoded();
     EXPECT_FALSE(encoded.contains(' ')) << encoded.constData();
     EXPECT_TRUE(encoded.contains("Bug%20Report%20V7.0.3")) << encoded.constData();
+    EXPECT_TRUE(fakes.dialogs.messages.isEmpty());
 
     about->VelkButton()->click();
     w._HelpWebSite_Action();
@@ -95,6 +96,23 @@ TEST_F(ShellTest, AboutShowsTheVersionAndMailsAnEncodedBugReport)
     w._AppleAbout_Action();
     EXPECT_EQ(About::existing()->TabPanel1()->currentIndex(), 0);
     About::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ShellTest, BugReportThatNoMailProgramTookSaysSo)
+{
+    TestWindow w;
+    w._AppleAbout_Action();
+    About* about = About::existing();
+    ASSERT_NE(about, nullptr);
+    fakes.urls.answer = false;
+    about->EmailButton()->click();
+    ASSERT_EQ(fakes.urls.opened.size(), 1);
+    EXPECT_EQ(fakes.urls.opened[0].scheme(), "mailto");
+    EXPECT_EQ(boxes(), QStringList({"The bug report e-mail could not be started.|No mail program took the message. "
+                                    "Set up a mail program, then try again."}));
+    EXPECT_EQ(fakes.dialogs.messages[0].modality, platform::Modality::Application);
+    about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -170,14 +170,52 @@ TEST_F(ResultsWindow, EmailHandsTheLinkToTheMailProgramAndCloses)
     EXPECT_TRUE(fakes.dialogs.messages.isEmpty());
 }
 
-TEST_F(ResultsWindow, EmailThatNoMailProgramTookSaysSo)
+TEST_F(ResultsWindow, EmailThatNoMailProgramTookSaysSoAndKeepsTheWindowForPrinting)
+{
+    const QString path = QDir(fakes.tempDir()).filePath(QStringLiteral("after-mail.pdf"));
+    printing::setPrintBackendFactory([path] {
+        printing::PdfPrintBackend::Options o;
+        o.path = path;
+        return std::make_unique<printing::PdfPrintBackend>(o);
+    });
+    theGlobals().settings = QStringLiteral("kept");
+    fakes.urls.answer = false;
+    ReportWnd* w = open();
+    w->NameEF()->setText(QStringLiteral("jane smith"));
+    w->EmailBtn()->click();
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages[0].message, QStringLiteral("The results e-mail could not be started."));
+    EXPECT_EQ(fakes.dialogs.messages[0].explanation, ReportWnd::mailFailedExplanation());
+    EXPECT_EQ(fakes.urls.opened.size(), 1);
+
+    // The window stays, the name still typed: Print is one click away.
+    ASSERT_EQ(ReportWnd::existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->NameEF()->text(), QStringLiteral("jane smith"));
+    w->PrintBtn()->click();
+    EXPECT_EQ(ReportWnd::existing(), nullptr);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("Jane Smith")));
+    EXPECT_EQ(fakes.dialogs.messages.size(), 1);
+}
+
+TEST_F(ResultsWindow, EmailTriedAgainOnceAMailProgramIsSetUpIsHandedOverAndCloses)
 {
     fakes.urls.answer = false;
-    open()->EmailBtn()->click();
+    ReportWnd* w = open();
+    w->NameEF()->setText(QStringLiteral("sam"));
+    w->EmailBtn()->click();
+    ASSERT_EQ(ReportWnd::existing(), w);
+
+    fakes.urls.answer = true;
+    w->EmailBtn()->click();
     EXPECT_EQ(ReportWnd::existing(), nullptr);
-    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
-    EXPECT_EQ(fakes.dialogs.messages[0].message, ReportWnd::mailFailedMessage());
-    EXPECT_EQ(fakes.dialogs.messages[0].explanation, ReportWnd::mailFailedExplanation());
+    ASSERT_EQ(fakes.urls.opened.size(), 2);
+    EXPECT_EQ(QUrlQuery(fakes.urls.opened[1]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Zuzedavev Results for - Sam"));
+    EXPECT_EQ(fakes.dialogs.messages.size(), 1);
 }
 
 TEST_F(ResultsWindow, PrintClosesThenPrintsTheChosenReport)

@@ -3,6 +3,7 @@
 #include "printing/ui/ReportWnd.h"
 
 #include "app/App.h"
+#include "app/MailLink.h"
 #include "app/PlayerWnd.h"
 #include "app/ReadableText.h"
 #include "app/SelectAllField.h"
@@ -247,7 +248,8 @@ void ReportWnd::EmailBtn_Action()
     mail.adjust = adjust;
     mail.peeks = g.peeks;
     mail.gtime = g.gtime;
-    const bool opened = platform::urls().open(resultsMailUrl(mail));
+    // When no mail program takes it, the window stays with the name typed, so the
+    // report can be printed instead.
+    if (!openMailLink(resultsMailUrl(mail), mailFailedMessage(), mailFailedExplanation())) return;
     close();
-    if (!opened) Globals::MessageOk(mailFailedMessage(), mailFailedExplanation(), QString());
 }

@@ -70,6 +70,8 @@ public:
     // ---- Handlers --------------------------------------------------------------------
     void PrintBtn_Action();
     void CancelBtn_Action();
+    // Hands the results e-mail to the mail program and closes; when none takes it,
+    // says so and stays open with the name typed.
     void EmailBtn_Action();
     void Event_Open();
     // The results report: page setup (once per run), print dialog, the first page and,
