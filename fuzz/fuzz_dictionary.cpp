@@ -1,11 +1,13 @@
-// Fuzzes the dictionary parser and search. Beyond "no crash, no memory error", a word
-// that begins with a letter and ends with a letter or digit must be found again by its
-// own escaped text. (Patterns that begin with anything else find nothing, and the
-// search wants a word boundary after the pattern; that is how the search is meant to work.)
+// Fuzzes the dictionary file decoding (UTF-8, UTF-16, Windows-1252), parser and search.
+// Beyond "no crash, no memory error", a word that begins with a letter and ends with a
+// letter or digit must be found again by its own escaped text. (Patterns that begin with
+// anything else find nothing, and the search wants a word boundary after the pattern;
+// that is how the search is meant to work.)
 // Every word the answer search finds has an answer of A-Z and 1-9 only.
 #include "generator/ADictionary.h"
 #include "generator/Answers.h"
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -16,7 +18,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = ADictionary::textOfFile(bytes);
     const ADictionary dict = ADictionary::fromText(text);
 
     QStringList all;

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ ADictionary::ADictionary(const QString& path)
     const QByteArray bytes = file.readAll();
     const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
-    parse(QString::fromUtf8(bytes));
+    parse(textOfFile(bytes));
     if (readFailed) {
         reportLoadFailure();
     }
@@ -69,6 +70,19 @@ ADictionary ADictionary::fromText(const QString& text)
     d.NeedsSorted = false;
     d.parse(text);
     return d;
+}
+
+QString ADictionary::textOfFile(const QByteArray& bytes)
+{
+    // The UTF-16 mark comes first: UTF-16 text of plain letters could pass for UTF-8 with
+    // NUL bytes. (The marks FF FE and FE FF are never valid UTF-8 themselves.)
+    if (bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
+    if (bytes.startsWith("\xFE\xFF")) return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
+    if (QByteArrayView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
+    QStringDecoder windows1252("windows-1252");
+    // A Qt without ICU has no Windows-1252; Latin-1 differs from it only in 0x80-0x9F.
+    if (!windows1252.isValid()) return QString::fromLatin1(bytes);
+    return windows1252.decode(bytes);
 }
 
 void ADictionary::parse(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 // The answer a dictionary word gives in the grid. A pupil types answers with the letter
-// keys A-Z and the digit keys 1-9, one per cell, so a word becomes its answer by:
+// keys A-Z and the digit keys 1-9, one per cell (a typed character is folded the same
+// way, so the é key enters E), and a word becomes its answer by:
 // - upper case;
 // - letters with accents, cedillas, rings, strokes and other marks lose them (É -> E,
 //   Ç -> C, Å -> A, Ø -> O, Ł -> L, Đ -> D), and the joined letters are written out

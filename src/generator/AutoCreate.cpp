@@ -89,7 +89,7 @@ CustomLoad loadCustomDictionary(Globals& g, const QString& path)
             QString());
         return CustomLoad::Unreadable;
     }
-    const QString content = QString::fromUtf8(file.readAll());
+    const QString content = ADictionary::textOfFile(file.readAll());
     file.close();
     if (passesFormatTest(content)) {
         g.sseparator = 1;

@@ -1,5 +1,6 @@
 #include "solving/Solving.h"
 
+#include "generator/Answers.h"
 #include "model/PlayerDocuments.h"
 #include "platform/Platform.h"
 #include "solving/CellPaint.h"
@@ -40,12 +41,13 @@ QString clockText(int seconds)
     return QString::number(minutes) + QLatin1Char(':') + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
 }
 
-bool isAnswerKey(const QString& key)
+QString keyLetter(const QString& key)
 {
-    if (key.size() != 1) return false;
-    const QChar c = key.at(0);
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-           (c >= QLatin1Char('1') && c <= QLatin1Char('9'));
+    if (key.size() == 1 && key.at(0) >= QLatin1Char('1') && key.at(0) <= QLatin1Char('9')) return key;
+    // Typed the way answers are made, so an accented key gives the letter of its cell.
+    const QString letter = generator::foldAnswer(key);
+    if (letter.size() == 1 && letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z')) return letter;
+    return {};
 }
 
 QColor clueRowBackground(int position, bool dark)
@@ -180,14 +182,15 @@ bool Solver::keyDown(ClueList list, const QString& key)
 
 void Solver::typeLetter(const QString& key)
 {
-    if (!isAnswerKey(key)) return;
+    const QString letter = keyLetter(key);
+    if (letter.isEmpty()) return;
     const int word = w.playpick;
     if (!isPlacedWord(g, word)) return;
     if (w.letterlength >= w.answerlength) return;
     const Cell c = wordCell(g, word, w.currentletter);
     if (!g.inGrid(c.x, c.y)) return;
 
-    g.pletter[c.x][c.y] = inCase(key, w.plettercase);
+    g.pletter[c.x][c.y] = inCase(letter, w.plettercase);
     ++w.letterlength;
     ++w.currentletter;
     redraw();

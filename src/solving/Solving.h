@@ -43,8 +43,11 @@ inline QString documentPrefix() { return QStringLiteral("Zuzedavev Zandor Player
 // Minutes, ":" and two-digit seconds of a count of seconds: 61 -> "1:01".
 QString clockText(int seconds);
 
-// True when the key text is exactly one letter A-Z or a-z or one digit 1-9.
-bool isAnswerKey(const QString& key);
+// The letter a typed key enters, in upper case: a digit 1-9 as typed, or the one letter
+// A-Z that the key's text gives as an answer does (generator::foldAnswer: "e" and "é" give
+// "E", "Ç" gives "C"); "" for a key that enters nothing ("0", "ß", punctuation, blanks,
+// other scripts, several letters).
+QString keyLetter(const QString& key);
 
 // Key texts of the keys that are not characters, as the list handlers receive them.
 namespace keytext {

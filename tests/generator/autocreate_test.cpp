@@ -357,14 +357,16 @@ TEST_F(AutoCreate, TheLoadedPuzzleIsReplacedOnlyWhenTheUserLetsItGo)
     EXPECT_TRUE(window.calls.isEmpty());
     expectOldPuzzle(*g);
 
-    // Yes: the layout tried before the question is the one the puzzle gets, the same as
-    // a run that asks nothing with the same draws.
-    auto unasked = gentest::freshGlobals();
-    unasked->myDictionary = g->myDictionary;
-    unasked->MaxWords = 4;
+    // Yes: the layout tried before the question is the one the puzzle gets: the same as
+    // one layout run straight from the same draws, with no trial before it.
+    auto direct = gentest::freshGlobals();
+    gentest::setWords(*direct, words);
+    generator::orderLongestFirst(*direct);
+    direct->regen = 1;
     gentest::RecordingWindow elsewhere;
     gentest::SeededRandom same(12);
-    ASSERT_TRUE(generator::CreateXWord(*unasked, elsewhere, words, {}, same));
+    generator::resetwords2(*direct, same, &elsewhere);
+    ASSERT_GE(direct->totalwords, 2);
 
     gentest::SeededRandom second(12);
     int asked = 0;
@@ -375,9 +377,14 @@ TEST_F(AutoCreate, TheLoadedPuzzleIsReplacedOnlyWhenTheUserLetsItGo)
     }));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(g->letter, unasked->letter);
-    EXPECT_EQ(g->totalwords, unasked->totalwords);
-    EXPECT_GE(g->totalwords, 2);
+    EXPECT_EQ(g->letter, direct->letter);
+    ASSERT_EQ(g->totalwords, direct->totalwords);
+    for (int i = 1; i <= g->totalwords; ++i) {
+        EXPECT_EQ(g->list[i], direct->list[i]) << i;
+        EXPECT_EQ(g->listx[i], direct->listx[i]) << i;
+        EXPECT_EQ(g->listy[i], direct->listy[i]) << i;
+        EXPECT_EQ(g->listd[i], direct->listd[i]) << i;
+    }
     EXPECT_EQ(g->pletter[2][2], "");
     EXPECT_TRUE(fp.dialogs.messages.isEmpty());
 }

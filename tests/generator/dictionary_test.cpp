@@ -1,11 +1,14 @@
-// The dictionary: parsing "WORD : CLUE" lines, the anchored search, clue lookup, and the
-// word-by-word operations with the writer.
+// The dictionary: parsing "WORD : CLUE" lines, the anchored search, clue lookup, the
+// word-by-word operations with the writer, and the encodings a dictionary file is read in.
 #include "FakePlatform.h"
 #include "GeneratorTestSupport.h"
 #include "generator/ADictionary.h"
+#include "generator/Answers.h"
+#include "generator/AutoCreate.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -322,6 +325,117 @@ TEST(Dictionary, FindAnswersSearchesTheAnswersAndFollowsEdits)
     EXPECT_TRUE(d.FindAnswers("lete", r));
     EXPECT_EQ(r, QStringList{QString::fromUtf8("L'\xc3\x89T\xc3\x89")});
     EXPECT_THROW(d.FindAnswers("", r), DictionarySearchError);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Encodings of a dictionary file ---------------------------------------------------
+
+// A teacher's French dictionary as editors save it. Built from the UTF-8 text, except
+// Windows-1252, whose bytes are written out here.
+const QString kFrenchText = QString::fromUtf8(
+    "crème brûlée : Dessert à la crème\nété : Saison chaude\ngarçon : Un enfant\n");
+const QByteArray kFrenchWindows1252(
+    "cr\xe8me br\xfbl\xe9\x65 : Dessert \xe0 la cr\xe8me\n\xe9t\xe9 : Saison chaude\ngar\xe7on : Un enfant\n");
+
+struct EncodingCase {
+    const char* name;
+    bool crlf;  // lines end in CR LF, else LF
+    QByteArray (*bytes)(const QString& text, bool crlf);
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
+QString withLineEnds(const QString& text, bool crlf)
+{
+    return crlf ? QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")) : text;
+}
+
+QByteArray utf8(const QString& text, bool crlf) { return withLineEnds(text, crlf).toUtf8(); }
+QByteArray utf8Bom(const QString& text, bool crlf) { return "\xef\xbb\xbf" + utf8(text, crlf); }
+QByteArray utf16(QStringConverter::Encoding encoding, const QString& text, bool crlf)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(withLineEnds(text, crlf));
+}
+QByteArray utf16le(const QString& text, bool crlf) { return utf16(QStringConverter::Utf16LE, text, crlf); }
+QByteArray utf16be(const QString& text, bool crlf) { return utf16(QStringConverter::Utf16BE, text, crlf); }
+QByteArray windows1252(const QString&, bool crlf)
+{
+    return crlf ? QByteArray(kFrenchWindows1252).replace("\n", "\r\n") : kFrenchWindows1252;
+}
+
+class DictionaryEncodings : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(DictionaryEncodings, ReadAsTheUtf8FileAndWrittenAsUtf8)
+{
+    const EncodingCase& c = GetParam();
+    fake::Platform fp;
+    const QString path = fp.tempDir() + "/Mon dictionnaire.txt";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes(kFrenchText, c.crlf));
+    }
+    const QString creme = QString::fromUtf8("CRÈME BRÛLÉE");
+    const QStringList words{creme, QString::fromUtf8("ÉTÉ"), QString::fromUtf8("GARÇON")};
+    const QString clue = QString::fromUtf8("Dessert à la crème");
+
+    // The file as a dictionary, and as the user's dictionary chosen with Open Dictionary.
+    auto g = gentest::freshGlobals();
+    ASSERT_EQ(generator::loadCustomDictionary(*g, path), generator::CustomLoad::Loaded);
+    ADictionary file(path);
+    for (const ADictionary* d : {&file, g->myDictionary.get()}) {
+        EXPECT_EQ(d->words(), words);
+        QStringList found;
+        EXPECT_TRUE(d->FindAnswers(".*", found));
+        QStringList answers;
+        for (const QString& w : found) answers << generator::foldAnswer(w);
+        EXPECT_EQ(answers, (QStringList{"CREMEBRULEE", "ETE", "GARCON"}));
+        EXPECT_EQ(d->GetDefinition(creme), clue);
+        EXPECT_EQ(d->GetDefinition(QString::fromUtf8("été")), QString::fromUtf8("Saison chaude"));
+    }
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+
+    // Written back, it is UTF-8 without a byte-order mark.
+    ASSERT_TRUE(file.EditDictionaryEntry("GARÇON", "Un jeune homme", false));
+    const QString written = fp.tempDir() + "/written.txt";
+    ASSERT_TRUE(file.SaveCustomDictionary(written));
+    QFile f(written);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray out = f.readAll();
+    EXPECT_TRUE(out.startsWith("3\r"));
+    EXPECT_TRUE(out.contains(QString(creme + " : " + clue + "\r").toUtf8()));
+}
+
+const EncodingCase kEncodingCases[] = {
+    {"UTF-8", false, utf8},
+    {"UTF-8 CR LF", true, utf8},
+    {"UTF-8 with byte-order mark", false, utf8Bom},
+    {"UTF-8 with byte-order mark CR LF", true, utf8Bom},
+    {"UTF-16LE with byte-order mark", false, utf16le},
+    {"UTF-16LE with byte-order mark CR LF", true, utf16le},
+    {"UTF-16BE with byte-order mark", false, utf16be},
+    {"UTF-16BE with byte-order mark CR LF", true, utf16be},
+    {"Windows-1252", false, windows1252},
+    {"Windows-1252 CR LF", true, windows1252},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DictionaryEncodings, ::testing::ValuesIn(kEncodingCases), gentest::CaseNamer());
+
+TEST(DictionaryEncodings, FileTextFollowsTheBytes)
+{
+    // Windows-1252 has letters and typographic signs in 0x80-0x9F where Latin-1 has none.
+    EXPECT_EQ(ADictionary::textOfFile("c\x9cur : L\x92organe \x85 \x80\x8a\x8c\x9f\x93\x94\x96\x97"),
+              QString::fromUtf8("cœur : L’organe … €ŠŒŸ“”–—"));
+    // ASCII in UTF-16 has NUL bytes that pass for UTF-8: the byte-order mark decides.
+    EXPECT_EQ(ADictionary::textOfFile(QByteArray("\xff\xfe" "C\0A\0T\0", 8)).remove(QChar(0xFEFF)), "CAT");
+    EXPECT_EQ(ADictionary::textOfFile(QByteArray("\xfe\xff" "\0C\0A\0T", 8)).remove(QChar(0xFEFF)), "CAT");
+    // Valid UTF-8 stays UTF-8, even where its bytes would also be Windows-1252 text.
+    EXPECT_EQ(ADictionary::textOfFile("\xc3\xa9t\xc3\xa9"), QString::fromUtf8("été"));
+    EXPECT_EQ(ADictionary::textOfFile("\xe9t\xe9"), QString::fromUtf8("été"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The solving handlers in the real main window under the offscreen platform: the
-// lists after loading, selection and focus between the lists, typing, the peek and
-// clock timers, and focus that goes to a menu or dialog for a while.
+// lists after loading, selection and focus between the lists, typing (accented keys and
+// characters composed by an input method too), the peek and clock timers, and focus that
+// goes to a menu or dialog for a while.
 #include "FakePlatform.h"
+#include "SolvingFake.h"
 
 #include "app/PlayerWnd.h"
+#include "model/DocumentFormat.h"
 #include "model/Globals.h"
 #include "solving/CellPaint.h"
 #include "solving/ui/ClueListBox.h"
@@ -13,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +47,21 @@ void clickRow(ClueListBox* list, int row)
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &e);
     }
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What an input method (the compose support behind dead keys, or a system input method)
+// hands the focused widget once a character is composed.
+void commit(QWidget* w, const QString& text)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(w, &e);
 }
 
 void focusEvent(QWidget* w, QEvent::Type type, Qt::FocusReason reason)
@@ -224,6 +245,124 @@ TEST_F(SolvingWindowTest, LetterCaseAndSpeechFromTheOptionsMenu)
     EXPECT_EQ(fp.speech.spoken.last(), g().clist[g().dcl[1]]);
     w->SpeakCluesOff()->trigger();
     EXPECT_EQ(fp.speech.spoken.last(), QStringLiteral("Speaking Off"));
+}
+
+// A French puzzle, ETE across with ECOLE down from its last letter, opened from a player
+// document as the desktop hands it over.
+class FrenchPuzzleTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto puzzle = std::make_unique<Globals>();
+        placeWords(*puzzle, 5, 5,
+                   {{1, 1, kAcross, "ETE", "Saison chaude"}, {3, 1, kDown, "ECOLE", "On y apprend \u00e0 lire"}});
+        QByteArray bytes;
+        ASSERT_TRUE(docformat::writeDocument(*puzzle, docformat::PlayerEntries{}, bytes));
+        path = QDir(fp.tempDir()).filePath(QStringLiteral("Saisons.zdptext"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        theGlobals() = Globals{};
+        w = std::make_unique<PlayerWnd>();
+        w->quitRequest = [] {};
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        QApplication::processEvents();
+        w->openDocumentFromDesktop(path);
+        QApplication::processEvents();
+        ASSERT_EQ(g().totalwords, 2);
+        ASSERT_EQ(g().list[w->playpick], QStringLiteral("ETE"));
+        fp.dialogs.clear();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        theGlobals() = Globals{};
+    }
+    static Globals& g() { return theGlobals(); }
+    // The player's letters of the row of ETE, "." for an empty cell.
+    static QString firstRow()
+    {
+        QString out;
+        for (int x = 1; x <= 3; ++x) out += g().pletter[x][1].isEmpty() ? QStringLiteral(".") : g().pletter[x][1];
+        return out;
+    }
+
+    fake::Platform fp;
+    std::unique_ptr<PlayerWnd> w;
+    QString path;
+};
+
+TEST_F(FrenchPuzzleTest, TypingEteWithAccentsFillsETEAndTheSavedFileHoldsIt)
+{
+    ClueListBox* list = w->AcrossLBox();
+    // Input methods (and the compose support behind dead keys) serve only a widget that
+    // says it takes their text.
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(list, &query);
+    EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+
+    keyClick(list, Qt::Key_Eacute, QStringLiteral("\u00e9"));  // the \u00e9 key of an AZERTY keyboard
+    keyClick(list, Qt::Key_T, QStringLiteral("t"));
+    // \u00b4 then e: the dead key gives no text, the compose support commits the letter.
+    keyClick(list, Qt::Key_Dead_Acute);
+    commit(list, QStringLiteral("\u00e9"));
+    EXPECT_EQ(firstRow(), QStringLiteral("ETE"));
+    EXPECT_EQ(w->letterlength, 3);
+    EXPECT_EQ(g().pletter[3][2], QString());  // nothing slipped into the next word
+
+    w->FileSave()->trigger();
+    Globals saved;
+    docformat::PlayerEntries entries;
+    ASSERT_EQ(docformat::readDocument(fileBytes(path), docformat::EntriesBlock::Read, saved, entries).outcome,
+              docformat::ReadOutcome::Ok);
+    EXPECT_EQ(saved.pletter[1][1] + saved.pletter[2][1] + saved.pletter[3][1], QStringLiteral("ETE"));
+}
+
+// The ways a platform hands over an accented letter; each enters the letter of its cell
+// in the letter case in force.
+TEST_F(FrenchPuzzleTest, EveryWayOfTypingAnAccentedLetterEntersItsLetter)
+{
+    struct Way {
+        const char* name;
+        std::function<void(ClueListBox*)> type;
+        const char* upper;  // the first row afterwards in upper case
+    };
+    const Way ways[] = {
+        {"key with the composed text", [](ClueListBox* l) { keyClick(l, Qt::Key_E, QStringLiteral("\u00e8")); }, "E.."},
+        {"capital key", [](ClueListBox* l) { keyClick(l, Qt::Key_Eacute, QStringLiteral("\u00c9")); }, "E.."},
+        {"dead key, then the committed letter",
+         [](ClueListBox* l) {
+             keyClick(l, Qt::Key_Dead_Circumflex);
+             commit(l, QStringLiteral("\u00ea"));
+         },
+         "E.."},
+        {"letter and its mark committed apart", [](ClueListBox* l) { commit(l, QStringLiteral("e\u0301")); }, "E.."},
+        {"committed plain letter", [](ClueListBox* l) { commit(l, QStringLiteral("e")); }, "E.."},
+        {"dead key alone", [](ClueListBox* l) { keyClick(l, Qt::Key_Dead_Diaeresis); }, "..."},
+        {"text still being composed",
+         [](ClueListBox* l) {
+             QInputMethodEvent e(QStringLiteral("\u00b4"), {});
+             QApplication::sendEvent(l, &e);
+         },
+         "..."},
+        {"committed mark alone", [](ClueListBox* l) { commit(l, QStringLiteral("\u00b4")); }, "..."},
+        {"committed letter of two", [](ClueListBox* l) { commit(l, QStringLiteral("\u0153")); }, "..."},
+    };
+    for (int lettercase : {1, 0}) {
+        for (const Way& way : ways) {
+            w->AcrossLBox()->selectPosition(-1);
+            w->AcrossLBox()->selectPosition(0);  // the word current afresh, its cells emptied below
+            for (int x = 1; x <= 3; ++x) g().pletter[x][1].clear();
+            w->plettercase = lettercase;
+            way.type(w->AcrossLBox());
+            const QString expected = QString::fromUtf8(way.upper);
+            EXPECT_EQ(firstRow(), lettercase ? expected : expected.toLower()) << way.name << " case " << lettercase;
+        }
+    }
 }
 
 }  // namespace

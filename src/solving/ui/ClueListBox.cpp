@@ -4,6 +4,7 @@
 #include "solving/Solving.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@ ClueListBox::ClueListBox(QWidget* parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);  // Tab moves between the lists
+    setAttribute(Qt::WA_InputMethodEnabled);  // characters composed by an input method arrive as commits
     setItemDelegate(new ClueRowDelegate(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { reportSelection(); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { reportSelection(); });
@@ -128,6 +130,22 @@ void ClueListBox::keyPressEvent(QKeyEvent* event)
     if (onKeyDown) handled = onKeyDown(key);
     if (handled) event->accept();
     else event->ignore();
+}
+
+void ClueListBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text still being composed is not shown; the committed text is typed like a key.
+    event->accept();
+    const QString committed = event->commitString();
+    if (!committed.isEmpty() && onKeyDown) onKeyDown(committed);
+}
+
+void ClueListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    // The view takes input method text only while the current row can be edited, and no
+    // row is edited here; the list takes it all the same, as typed letters.
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void ClueListBox::focusInEvent(QFocusEvent* event)

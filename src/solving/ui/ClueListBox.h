@@ -3,6 +3,9 @@
 // number and the clue text, one selectable row, rows striped light and dark. The
 // list does no key handling of its own: every key goes to onKeyDown (no type-ahead
 // search, no arrow navigation), and the main window's handlers move the selection.
+// A character that an input method commits (a dead-key or compose sequence such as
+// ´ then e, or a character of an input method's keyboard) goes there too, as the text
+// of one key.
 // Focus events are reported only for focus moves within the window; a menu, a popup
 // or a dialog taking the focus for a while leaves the selection as it is.
 
@@ -45,6 +48,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
