@@ -154,7 +154,10 @@ public:
             cancel = box.addButton(request.cancelCaption, QMessageBox::RejectRole);
             box.setEscapeButton(cancel);
         }
-        box.setDefaultButton(action);
+        QPushButton* preferred = action;
+        if (request.defaultButton == MsgButton::Cancel && cancel) preferred = cancel;
+        if (request.defaultButton == MsgButton::Alternate && alternate) preferred = alternate;
+        box.setDefaultButton(preferred);
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         if (clicked == action) return MsgButton::Action;
@@ -186,9 +189,9 @@ public:
         PromptFileDialog dlg(request.modality, request.title, request.initialDir, request.filters, request.prompt);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
-        // A name typed without an ending gets the first ending of the first type.
-        if (!request.filters.isEmpty() && !request.filters.first().extensions.isEmpty())
-            dlg.setDefaultSuffix(request.filters.first().extensions.first());
+        // The name as typed, without an ending added and without a question about a file
+        // of that name: the program decides the file it writes and asks itself.
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
         if (!request.suggestedName.isEmpty()) dlg.selectFile(request.suggestedName);
         if (!request.actionCaption.isEmpty()) dlg.setLabelText(QFileDialog::Accept, request.actionCaption);
         if (!request.cancelCaption.isEmpty()) dlg.setLabelText(QFileDialog::Reject, request.cancelCaption);
