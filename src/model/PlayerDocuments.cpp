@@ -60,7 +60,8 @@ void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader r
     try {
         const QFileInfo info(path);
         QByteArray bytes;
-        if (path.isEmpty() || !readFile(path, bytes)) {
+        // An unreadable or empty file is a damaged document.
+        if (path.isEmpty() || !readFile(path, bytes) || docformat::hasNoContent(bytes)) {
             showLoadingError();
             return;
         }

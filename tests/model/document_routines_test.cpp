@@ -251,6 +251,44 @@ TEST_F(DocumentRoutines, UnreadableFileIsALoadingError)
     EXPECT_EQ(fp.cursor.calls, QStringList{"arrow"});
 }
 
+TEST_F(DocumentRoutines, EmptyDocumentIsALoadingErrorNotAnOldVersion)
+{
+    // A failed copy or download: no bytes at all, or only blanks and line ends.
+    enum Via { LoadFW, LoadFW1, OpenFW, InitAndOpenFW };
+    const std::pair<const char*, QByteArray> contents[] = {
+        {"zero bytes", QByteArray()},
+        {"blanks and line ends", QByteArray("  \r\n\t\n\n \r")},
+    };
+    for (Via via : {LoadFW, LoadFW1, OpenFW, InitAndOpenFW}) {
+        for (const auto& [name, bytes] : contents) {
+            SCOPED_TRACE(testing::Message() << name << " via " << via);
+            openPrevious();
+            const Globals before = *g;
+            const auto entriesBefore = w.playwords;
+            const QString path = dir + QStringLiteral("/Empty.zdptext");
+            writeBytes(path, bytes);
+            switch (via) {
+            case LoadFW:
+                fp.dialogs.openAnswers.push_back(dir + QStringLiteral("/Empty.zdqtext"));
+                writeBytes(fp.dialogs.openAnswers.back(), bytes);
+                documents::LoadFW(*g, w);
+                break;
+            case LoadFW1: documents::LoadFW1(*g, w, path); break;
+            case OpenFW: documents::OpenFW(*g, w, path); break;
+            case InitAndOpenFW: documents::InitAndOpenFW(*g, w, path); break;
+            }
+            expectPreviousIntact(before);
+            EXPECT_EQ(w.playwords, entriesBefore);
+            EXPECT_TRUE(fp.dialogs.simpleMessages.isEmpty()) << fp.dialogs.simpleMessages.join(u'|').toStdString();
+            ASSERT_EQ(fp.dialogs.messages.size(), 1);
+            EXPECT_EQ(fp.dialogs.messages[0].message, QStringLiteral("File Loading Error"));
+            EXPECT_EQ(fp.dialogs.messages[0].explanation,
+                      QStringLiteral("Problem loading crossword. The file may be corrupt or an old version."));
+            EXPECT_FALSE(fp.dialogs.messages[0].showCancel);
+        }
+    }
+}
+
 TEST_F(DocumentRoutines, DropResetsThePlayerOnlyForAGoodDocument)
 {
     openPrevious();
