@@ -151,6 +151,7 @@ class Paths {
 public:
     virtual ~Paths() = default;
     virtual QString preferencesDir() = 0;   // created on demand
+    // The user's Documents and Pictures folders; the home folder when there is none.
     virtual QString documentsDir() = 0;
     virtual QString picturesDir() = 0;
     // Path of a bundled resource file, e.g. "dictionaries/Default Dictionary.txt".

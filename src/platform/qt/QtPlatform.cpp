@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -375,15 +376,19 @@ public:
         QDir().mkpath(dir);
         return dir;
     }
-    QString documentsDir() override
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
-    QString picturesDir() override
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    }
+    QString documentsDir() override { return existingOrHome(QStandardPaths::DocumentsLocation); }
+    QString picturesDir() override { return existingOrHome(QStandardPaths::PicturesLocation); }
     QString resourcePath(const QString& name) override { return QStringLiteral(":/") + name; }
+
+private:
+    // The desktop's folder of that kind, or the home folder in an account without one:
+    // Qt names ~/Documents (or the user-dirs entry) whether or not it is there, and a
+    // file dialog started in a missing folder complains about it.
+    static QString existingOrHome(QStandardPaths::StandardLocation kind)
+    {
+        const QString dir = QStandardPaths::writableLocation(kind);
+        return !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : QDir::homePath();
+    }
 };
 
 class QtFileKind final : public FileKind {
