@@ -325,6 +325,15 @@ int readMarker(const QByteArray& bytes)
     return marker == 5 || marker == 6 ? marker : 0;
 }
 
+bool hasNoContent(const QByteArray& bytes)
+{
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+    for (char c : rest)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    return true;
+}
+
 bool isCreatorName(const QString& fileName)
 {
     const QString s8 = upperSuffixOf(fileName, 8);
@@ -346,6 +355,11 @@ ReadResult readDocument(const QByteArray& bytes, EntriesBlock entriesBlock, Glob
     if (bytes.size() > kMaxDocumentBytes) {
         ReadResult r;
         r.problem = QStringLiteral("the document is larger than %1 bytes").arg(kMaxDocumentBytes);
+        return r;
+    }
+    if (hasNoContent(bytes)) {
+        ReadResult r;
+        r.problem = QStringLiteral("the document is empty");
         return r;
     }
     if (entriesBlock != EntriesBlock::ReadOrSkip) {

@@ -30,7 +30,7 @@ enum class ReadOutcome {
     Ok,             // the whole document is good
     RefusedMarker,  // first line neither 5 nor 6 (or not a number)
     KindRefused,    // puzzle kind above 11
-    Corrupt,        // a value out of range, not a number, or the document ends early
+    Corrupt,        // a value out of range, not a number, the document ends early or is empty
 };
 
 struct ReadResult {
@@ -47,6 +47,9 @@ inline constexpr int kPictureAllocationLimitMB = 64;
 
 // The layout marker on the first line: 5 or 6, or 0 when it is anything else.
 int readMarker(const QByteArray& bytes);
+// A document with nothing in it but blanks and line ends (after a byte-order mark), as
+// a failed copy or download leaves it: a damaged document, not one of an old layout.
+bool hasNoContent(const QByteArray& bytes);
 
 // Creator documents: names ending ".zdqtext", ".zd6", ".zd5" or ".zdq" (any case).
 bool isCreatorName(const QString& fileName);

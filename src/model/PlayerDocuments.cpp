@@ -60,7 +60,8 @@ void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader r
     try {
         const QFileInfo info(path);
         QByteArray bytes;
-        if (path.isEmpty() || !readFile(path, bytes)) {
+        // An unreadable or empty file is a damaged document.
+        if (path.isEmpty() || !readFile(path, bytes) || docformat::hasNoContent(bytes)) {
             showLoadingError();
             return;
         }
@@ -155,28 +156,41 @@ bool writeStep(Globals& g, PlayerWindow& w, const QString& path)
     return true;
 }
 
+// Whether `path` is the player document open in the window, that is the file the
+// current document was read from or last saved to.
+bool isOpenPlayerDocument(const Globals& g, const QString& path)
+{
+    if (g.currentfile.isEmpty() || g.savevolfile.isEmpty()) return false;
+    const QFileInfo open(g.savevolfile);
+    if (open.fileName() != g.currentfile) return false;
+    const QString a = open.canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(path).canonicalFilePath();
+}
+
 // The file a save writes for the file `chosen` in a dialog or recorded as the current
-// document, or "" when the user does not want an existing file replaced. A file other
-// than the one chosen is replaced only after asking.
-QString confirmedSaveFile(const QString& chosen, platform::Modality modality)
+// document, or "" when the user does not want an existing file replaced. The dialogs
+// only pick a name; an existing file other than the open player document saved in
+// place is replaced only after one question that names it, with Cancel the default.
+QString confirmedSaveFile(const Globals& g, const QString& chosen, platform::Modality modality)
 {
     const QString target = playerDocumentPath(chosen);
-    if (target == chosen || !QFileInfo::exists(target)) return target;
+    if (target.isEmpty() || !QFileInfo::exists(target) || isOpenPlayerDocument(g, target)) return target;
     platform::MessageSpec ask;
     ask.message = AppTexts::kReplaceFileMsg().arg(QFileInfo(target).fileName());
     ask.explanation = AppTexts::kReplaceFileMsg1();
     ask.actionCaption = AppTexts::kReplaceFileBtn();
     ask.cancelCaption = AppTexts::kCancel();
     ask.showCancel = true;
+    ask.defaultButton = platform::MsgButton::Cancel;
     ask.icon = platform::Icon::Caution;
     ask.modality = modality;
     return platform::dialogs().message(ask) == platform::MsgButton::Action ? target : QString();
 }
 
 // Shows a save dialog; the file to write, or "" when cancelled.
-QString askSaveFile(const platform::SaveFileSpec& request)
+QString askSaveFile(const Globals& g, const platform::SaveFileSpec& request)
 {
-    return confirmedSaveFile(platform::dialogs().saveFile(request), request.modality);
+    return confirmedSaveFile(g, platform::dialogs().saveFile(request), request.modality);
 }
 
 // Runs a save routine, turning nil-object and out-of-bounds errors into the saving error.
@@ -237,8 +251,8 @@ bool SavePZD(Globals& g, PlayerWindow& w)
         const bool needsDialog = name.isEmpty() || endsWithUpper(name, ".ZDQ") ||
                                  endsWithUpper(name, ".ZD5") || endsWithUpper(name, ".ZD6") ||
                                  endsWithUpper(name, ".ZDQTEXT");
-        const QString target = needsDialog ? askSaveFile(saveSpec(g, suggestedNameSavePZD(name)))
-                                           : confirmedSaveFile(g.savevolfile, platform::Modality::Sheet);
+        const QString target = needsDialog ? askSaveFile(g, saveSpec(g, suggestedNameSavePZD(name)))
+                                           : confirmedSaveFile(g, g.savevolfile, platform::Modality::Sheet);
         if (target.isEmpty()) {
             messages::MessageOk(AppTexts::kErrorAlert(), AppTexts::kSaveMsg2(), QString());
             return false;
@@ -280,7 +294,7 @@ bool SavePZD1(Globals& g, PlayerWindow& w)
     return guardedSave([&] {
         platform::SaveFileSpec request = saveSpec(g, suggestedNameSavePZD1(g.currentfile));
         request.title = AppTexts::kTitleSaveAs();
-        const QString target = askSaveFile(request);
+        const QString target = askSaveFile(g, request);
         platform::cursor().setWait();
         return writeChosenFile(g, w, target);
     });
@@ -294,7 +308,7 @@ bool SaveAsPZD(Globals& g, PlayerWindow& w)
         request.actionCaption = fixed(text::kSaveIt);
         request.cancelCaption = fixed(text::kCancel);
         request.modality = platform::Modality::Application;
-        const QString target = askSaveFile(request);
+        const QString target = askSaveFile(g, request);
         return writeChosenFile(g, w, target);
     });
 }

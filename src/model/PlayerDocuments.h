@@ -28,9 +28,10 @@ void InitAndOpenFW(Globals& g, PlayerWindow& w, const QString& path);
 
 // The writers of the player document; each returns true when the document was written
 // (false after a cancelled dialog or a failed write, which leaves the old file as it was).
-// Each writes the file that playerDocumentPath gives for the file chosen, and asks before
-// replacing an existing file other than the one chosen; a creator document is never
-// written.
+// Each writes the file that playerDocumentPath gives for the file chosen (the dialogs
+// only pick a name), and asks once, naming that file and with Cancel the default, before
+// replacing any existing file other than the open player document saved in place; a
+// creator document is never written.
 // File > Save: asks for a file only for an untitled puzzle or a creator document.
 bool SavePZD(Globals& g, PlayerWindow& w);
 // The unsaved-changes prompt's save for names other than ".zdptext": always asks.

@@ -31,6 +31,7 @@ struct MessageSpec {
     QString alternateCaption;    // shown only when showAlternate
     bool showCancel = false;
     bool showAlternate = false;
+    MsgButton defaultButton = MsgButton::Action;  // the one Return presses (must be shown)
     Icon icon = Icon::None;
     Modality modality = Modality::Application;
 };
@@ -52,6 +53,9 @@ struct OpenFileSpec {
     Modality modality = Modality::Sheet;
 };
 
+// A save dialog only picks a name: it neither adds an ending nor asks about replacing a
+// file, so the desktop's native dialogs and Qt's own give the same answer. The caller
+// decides the file to write and asks about replacing it.
 struct SaveFileSpec {
     QString initialDir;
     QString prompt;
@@ -59,7 +63,7 @@ struct SaveFileSpec {
     QString suggestedName;
     QString actionCaption;       // "" = the platform's default
     QString cancelCaption;
-    QList<FileFilter> filters;   // a name typed without an ending gets the first one's first
+    QList<FileFilter> filters;
     Modality modality = Modality::Sheet;
 };
 
@@ -147,6 +151,7 @@ class Paths {
 public:
     virtual ~Paths() = default;
     virtual QString preferencesDir() = 0;   // created on demand
+    // The user's Documents and Pictures folders; the home folder when there is none.
     virtual QString documentsDir() = 0;
     virtual QString picturesDir() = 0;
     // Path of a bundled resource file, e.g. "dictionaries/Default Dictionary.txt".

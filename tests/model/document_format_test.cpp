@@ -195,7 +195,11 @@ TEST(DocumentFormat, RefusesBrokenDocuments)
         Read r = readBytesAs(joinLines(l), EntriesBlock::Read);
         EXPECT_EQ(r.result.outcome, c.outcome) << r.result.problem.toStdString();
     }
-    EXPECT_EQ(readBytesAs(QByteArray(), EntriesBlock::Read).result.outcome, ReadOutcome::RefusedMarker);
+    // A document with nothing in it is damaged, not of an old layout.
+    for (const QByteArray& empty : {QByteArray(), QByteArray(" \t\r\n\n  \r\n"), QByteArray("\xEF\xBB\xBF\n")}) {
+        SCOPED_TRACE(empty.toHex().toStdString());
+        EXPECT_EQ(readBytesAs(empty, EntriesBlock::ReadOrSkip).result.outcome, ReadOutcome::Corrupt);
+    }
 }
 
 TEST(DocumentFormat, TextValuesWithLineBreaksAreWrittenWithBlanks)

@@ -251,6 +251,44 @@ TEST_F(DocumentRoutines, UnreadableFileIsALoadingError)
     EXPECT_EQ(fp.cursor.calls, QStringList{"arrow"});
 }
 
+TEST_F(DocumentRoutines, EmptyDocumentIsALoadingErrorNotAnOldVersion)
+{
+    // A failed copy or download: no bytes at all, or only blanks and line ends.
+    enum Via { LoadFW, LoadFW1, OpenFW, InitAndOpenFW };
+    const std::pair<const char*, QByteArray> contents[] = {
+        {"zero bytes", QByteArray()},
+        {"blanks and line ends", QByteArray("  \r\n\t\n\n \r")},
+    };
+    for (Via via : {LoadFW, LoadFW1, OpenFW, InitAndOpenFW}) {
+        for (const auto& [name, bytes] : contents) {
+            SCOPED_TRACE(testing::Message() << name << " via " << via);
+            openPrevious();
+            const Globals before = *g;
+            const auto entriesBefore = w.playwords;
+            const QString path = dir + QStringLiteral("/Empty.zdptext");
+            writeBytes(path, bytes);
+            switch (via) {
+            case LoadFW:
+                fp.dialogs.openAnswers.push_back(dir + QStringLiteral("/Empty.zdqtext"));
+                writeBytes(fp.dialogs.openAnswers.back(), bytes);
+                documents::LoadFW(*g, w);
+                break;
+            case LoadFW1: documents::LoadFW1(*g, w, path); break;
+            case OpenFW: documents::OpenFW(*g, w, path); break;
+            case InitAndOpenFW: documents::InitAndOpenFW(*g, w, path); break;
+            }
+            expectPreviousIntact(before);
+            EXPECT_EQ(w.playwords, entriesBefore);
+            EXPECT_TRUE(fp.dialogs.simpleMessages.isEmpty()) << fp.dialogs.simpleMessages.join(u'|').toStdString();
+            ASSERT_EQ(fp.dialogs.messages.size(), 1);
+            EXPECT_EQ(fp.dialogs.messages[0].message, QStringLiteral("File Loading Error"));
+            EXPECT_EQ(fp.dialogs.messages[0].explanation,
+                      QStringLiteral("Problem loading crossword. The file may be corrupt or an old version."));
+            EXPECT_FALSE(fp.dialogs.messages[0].showCancel);
+        }
+    }
+}
+
 TEST_F(DocumentRoutines, DropResetsThePlayerOnlyForAGoodDocument)
 {
     openPrevious();
@@ -390,12 +428,13 @@ TEST_F(DocumentRoutines, EveryWriterWritesAPlayerDocumentName)
         fp.dialogs.saveAnswers.push_back(teacher);
         fp.dialogs.messageAnswers.push_back(platform::MsgButton::Cancel);
         EXPECT_FALSE(run(writer));
-        ASSERT_FALSE(fp.dialogs.messages.isEmpty());
+        ASSERT_EQ(fp.dialogs.messages.size(), writer == SavePZD ? 2 : 1);  // then "Save Cancelled"
         const platform::MessageSpec& ask = fp.dialogs.messages[0];
         EXPECT_EQ(ask.message, QStringLiteral("\"Week 3.zdptext\" already exists."));
         EXPECT_EQ(ask.explanation, QStringLiteral("Do you want to replace it?"));
         EXPECT_EQ(ask.actionCaption, QStringLiteral("Replace"));
         EXPECT_TRUE(ask.showCancel);
+        EXPECT_EQ(ask.defaultButton, platform::MsgButton::Cancel);
         EXPECT_FALSE(g->gsavecrossword);
         EXPECT_EQ(g->currentfile, QStringLiteral("Week 3.zdqtext"));
 
@@ -409,6 +448,71 @@ TEST_F(DocumentRoutines, EveryWriterWritesAPlayerDocumentName)
         documents::LoadFW1(*back, w, dir + QStringLiteral("/Week 3.zdptext"));
         EXPECT_EQ(back->pletter[2][3], QStringLiteral("R"));
         EXPECT_EQ(readBytes(teacher), teachers);  // the creator document is never written
+    }
+}
+
+TEST_F(DocumentRoutines, OnlyTheOpenPlayerDocumentIsReplacedWithoutAQuestion)
+{
+    enum Writer { SavePZD, SavePZD1, SaveAsPZD };
+    struct Case {
+        const char* name;
+        Writer writer;
+        const char* currentfile;  // the open document's name ("" a generated puzzle)
+        const char* chosen;       // the dialog's answer in the work folder (nullptr: no dialog)
+        const char* asked;        // the file the question names (nullptr: no question)
+        const char* written;      // the file written
+    };
+    const Case cases[] = {
+        {"File > Save in place", SavePZD, "Previous.zdptext", nullptr, nullptr, "Previous.zdptext"},
+        {"prompt's save onto the open document", SavePZD1, "Previous.zdptext", "Previous.zdptext", nullptr,
+         "Previous.zdptext"},
+        {"prompt's save, the open document's bare name", SavePZD1, "Previous.zdptext", "Previous", nullptr,
+         "Previous.zdptext"},
+        {"Save As onto the open document", SaveAsPZD, "Previous.zdptext", "Previous.zdptext", nullptr,
+         "Previous.zdptext"},
+        {"Save As onto another document", SaveAsPZD, "Previous.zdptext", "Other", "Other.zdptext", "Other.zdptext"},
+        {"generated puzzle onto the earlier document", SavePZD, "", "Previous", "Previous.zdptext",
+         "Previous.zdptext"},
+        {"generated puzzle, Save As onto the earlier document", SaveAsPZD, "", "Previous.zdptext",
+         "Previous.zdptext", "Previous.zdptext"},
+    };
+    for (const Case& c : cases) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (replace ? ", replaced" : ", declined"));
+            openPrevious();
+            const QString other = place(g->savevolfile, QStringLiteral("Other.zdptext"));
+            const QString written = dir + QLatin1Char('/') + QString::fromLatin1(c.written);
+            const QByteArray before = readBytes(written);
+            g->currentfile = QString::fromLatin1(c.currentfile);
+            g->pletter[4][4] = QStringLiteral("K");
+            if (c.chosen) fp.dialogs.saveAnswers.push_back(dir + QLatin1Char('/') + QString::fromLatin1(c.chosen));
+            fp.dialogs.messageAnswers.clear();
+            fp.dialogs.messageAnswers.push_back(replace ? platform::MsgButton::Action : platform::MsgButton::Cancel);
+            bool saved = false;
+            switch (c.writer) {
+            case SavePZD: saved = documents::SavePZD(*g, w); break;
+            case SavePZD1: saved = documents::SavePZD1(*g, w); break;
+            case SaveAsPZD: saved = documents::SaveAsPZD(*g, w); break;
+            }
+            const bool asked = c.asked != nullptr;
+            if (asked) {
+                ASSERT_FALSE(fp.dialogs.messages.isEmpty());
+                EXPECT_EQ(fp.dialogs.messages[0].message,
+                          QStringLiteral("\"%1\" already exists.").arg(QString::fromLatin1(c.asked)));
+                EXPECT_EQ(fp.dialogs.messages[0].defaultButton, platform::MsgButton::Cancel);
+                const int ending = c.writer == SavePZD && !replace ? 1 : 0;  // "Save Cancelled"
+                EXPECT_EQ(fp.dialogs.messages.size(), 1 + ending);
+            } else {
+                EXPECT_TRUE(fp.dialogs.messages.isEmpty()) << fp.dialogs.messages[0].message.toStdString();
+            }
+            const bool writes = !asked || replace;
+            EXPECT_EQ(saved, writes);
+            EXPECT_EQ(readBytes(written) != before, writes);
+            if (writes) {
+                EXPECT_EQ(g->currentfile, QString::fromLatin1(c.written));
+            }
+            QFile::remove(other);
+        }
     }
 }
 
@@ -565,10 +669,12 @@ TEST_F(DocumentRoutines, SaveIntoAReadOnlyFolderFails)
 
     auto attempt = [&] {
         fp.dialogs.saveAnswers.push_back(file);
+        fp.dialogs.messageAnswers.push_back(platform::MsgButton::Action);  // replace it
         const bool saved = documents::SaveAsPZD(*g, w);
         return !saved && !g->gsavecrossword && g->currentfile == QStringLiteral("Previous.zdptext") &&
-               fp.dialogs.messages.size() == 1 &&
-               fp.dialogs.messages[0].message == QStringLiteral("File Saving Error");
+               fp.dialogs.messages.size() == 2 &&
+               fp.dialogs.messages[0].message == QStringLiteral("\"kept.zdptext\" already exists.") &&
+               fp.dialogs.messages[1].message == QStringLiteral("File Saving Error");
     };
     if (geteuid() != 0) {
         EXPECT_TRUE(attempt());

@@ -1,7 +1,8 @@
 // Qt's file dialogs as the player shows them: the open dialog's first filter lists both
 // kinds of document in any letter case, Qt's labels stay Qt's, the prompt is a line of
-// its own, and a bare name typed into the save dialog gets the player ending.
+// its own, and the save dialog only picks a name: no ending added, no question asked.
 #include "FakePlatform.h"
+#include "ModalScript.h"
 #include "RecordingWindow.h"
 
 #include "model/Globals.h"
@@ -145,7 +146,7 @@ TEST(QtFileDialogs, OpenDialogStartsWithEveryDocumentOfBothKindsInAnyCase)
     EXPECT_EQ(qt.services().dialogs->openFile(request), QString());
 }
 
-TEST(QtFileDialogs, SaveDialogGivesABareNameThePlayerEnding)
+TEST(QtFileDialogs, SaveDialogGivesTheNameAsTypedAndAsksNothing)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -174,5 +175,24 @@ TEST(QtFileDialogs, SaveDialogGivesABareNameThePlayerEnding)
         name->setText(QStringLiteral("Week 3"));
         action->click();
     });
-    EXPECT_EQ(qt.services().dialogs->saveFile(request), folder.filePath(QStringLiteral("Week 3.zdptext")));
+    EXPECT_EQ(qt.services().dialogs->saveFile(request).toStdString(),
+              folder.filePath(QStringLiteral("Week 3")).toStdString());
+
+    // Names of files that are there: the dialog has no question of its own about them
+    // (the program asks about the file it will really write).
+    for (const char* name : {"E.zdqtext", "E.zdptext", "E"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const char* name : {"E.zdqtext", "E.zdptext", "E"}) {
+        SCOPED_TRACE(name);
+        QString answer;
+        const QList<modal::Seen> seen = modal::run(
+            [&] { answer = qt.services().dialogs->saveFile(request); }, {modal::typeName(QString::fromLatin1(name))});
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen[0].kind, QStringLiteral("file dialog"));
+        for (const modal::Seen& window : seen.mid(1))
+            ADD_FAILURE() << "the dialog asked: " << window.text.toStdString();
+        EXPECT_EQ(answer.toStdString(), folder.filePath(QString::fromLatin1(name)).toStdString());
+    }
 }

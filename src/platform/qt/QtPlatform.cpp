@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -154,7 +155,10 @@ public:
             cancel = box.addButton(request.cancelCaption, QMessageBox::RejectRole);
             box.setEscapeButton(cancel);
         }
-        box.setDefaultButton(action);
+        QPushButton* preferred = action;
+        if (request.defaultButton == MsgButton::Cancel && cancel) preferred = cancel;
+        if (request.defaultButton == MsgButton::Alternate && alternate) preferred = alternate;
+        box.setDefaultButton(preferred);
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         if (clicked == action) return MsgButton::Action;
@@ -186,9 +190,9 @@ public:
         PromptFileDialog dlg(request.modality, request.title, request.initialDir, request.filters, request.prompt);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
-        // A name typed without an ending gets the first ending of the first type.
-        if (!request.filters.isEmpty() && !request.filters.first().extensions.isEmpty())
-            dlg.setDefaultSuffix(request.filters.first().extensions.first());
+        // The name as typed, without an ending added and without a question about a file
+        // of that name: the program decides the file it writes and asks itself.
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
         if (!request.suggestedName.isEmpty()) dlg.selectFile(request.suggestedName);
         if (!request.actionCaption.isEmpty()) dlg.setLabelText(QFileDialog::Accept, request.actionCaption);
         if (!request.cancelCaption.isEmpty()) dlg.setLabelText(QFileDialog::Reject, request.cancelCaption);
@@ -372,15 +376,19 @@ public:
         QDir().mkpath(dir);
         return dir;
     }
-    QString documentsDir() override
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
-    QString picturesDir() override
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    }
+    QString documentsDir() override { return existingOrHome(QStandardPaths::DocumentsLocation); }
+    QString picturesDir() override { return existingOrHome(QStandardPaths::PicturesLocation); }
     QString resourcePath(const QString& name) override { return QStringLiteral(":/") + name; }
+
+private:
+    // The desktop's folder of that kind, or the home folder in an account without one:
+    // Qt names ~/Documents (or the user-dirs entry) whether or not it is there, and a
+    // file dialog started in a missing folder complains about it.
+    static QString existingOrHome(QStandardPaths::StandardLocation kind)
+    {
+        const QString dir = QStandardPaths::writableLocation(kind);
+        return !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : QDir::homePath();
+    }
 };
 
 class QtFileKind final : public FileKind {
