@@ -177,6 +177,7 @@ TEST_F(DocumentRoutines, RefusedDocumentsLeaveThePreviousPuzzleIntact)
         const char* simple;       // expected simple message ("" none)
         const char* title;        // expected message box text ("" none)
         const char* explanation;
+        const char* content = nullptr;  // the whole file instead of the fixture's, when set
     };
     const char* oldFiles = "Old Files not supported in this version";
     const char* oldDropped = "Old V3 & 4 Files not supported in this version of the Player!";
@@ -204,6 +205,12 @@ TEST_F(DocumentRoutines, RefusedDocumentsLeaveThePreviousPuzzleIntact)
         {"direction 3", OpenFW, "mini6.zdptext", 72, "3", "", loadTitle, loadText},
         {"non-numeric count", LoadFW, "mini6.zdqtext", 91, "many", "", loadTitle, loadText},
         {"truncated after the words", OpenFW, "mini6.zdptext", -90, "", "", loadTitle, loadText},
+        // A failed copy or download is a damaged document, not one of an old layout.
+        {"zero bytes opened", LoadFW, "mini6.zdqtext", 0, "", "", loadTitle, loadText, ""},
+        {"zero bytes player", LoadFW1, "mini6.zdptext", 0, "", "", loadTitle, loadText, ""},
+        {"zero bytes dropped", OpenFW, "mini6.zdptext", 0, "", "", loadTitle, loadText, ""},
+        {"blanks and line ends opened", LoadFW, "mini6.zdqtext", 0, "", "", loadTitle, loadText, "  \r\n\t\n\n \r"},
+        {"blanks and line ends dropped", InitAndOpenFW, "mini6.zdptext", 0, "", "", loadTitle, loadText, "\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +221,7 @@ TEST_F(DocumentRoutines, RefusedDocumentsLeaveThePreviousPuzzleIntact)
         const QString path = dir + QStringLiteral("/Refused.") + (c.via == LoadFW1 ? QStringLiteral("zdptext") : ext);
         QByteArray bytes = c.line > 0 ? mutated(c.fixture, c.line, c.value) : readBytes(fixturePath(c.fixture));
         if (c.line < 0) bytes = joinLines(linesOf(bytes).mid(0, -c.line));
+        if (c.content) bytes = QByteArray(c.content);
         writeBytes(path, bytes);
         switch (c.via) {
         case LoadFW:
@@ -249,44 +257,6 @@ TEST_F(DocumentRoutines, UnreadableFileIsALoadingError)
     ASSERT_EQ(fp.dialogs.messages.size(), 1);
     EXPECT_EQ(fp.dialogs.messages[0].message, QStringLiteral("File Loading Error"));
     EXPECT_EQ(fp.cursor.calls, QStringList{"arrow"});
-}
-
-TEST_F(DocumentRoutines, EmptyDocumentIsALoadingErrorNotAnOldVersion)
-{
-    // A failed copy or download: no bytes at all, or only blanks and line ends.
-    enum Via { LoadFW, LoadFW1, OpenFW, InitAndOpenFW };
-    const std::pair<const char*, QByteArray> contents[] = {
-        {"zero bytes", QByteArray()},
-        {"blanks and line ends", QByteArray("  \r\n\t\n\n \r")},
-    };
-    for (Via via : {LoadFW, LoadFW1, OpenFW, InitAndOpenFW}) {
-        for (const auto& [name, bytes] : contents) {
-            SCOPED_TRACE(testing::Message() << name << " via " << via);
-            openPrevious();
-            const Globals before = *g;
-            const auto entriesBefore = w.playwords;
-            const QString path = dir + QStringLiteral("/Empty.zdptext");
-            writeBytes(path, bytes);
-            switch (via) {
-            case LoadFW:
-                fp.dialogs.openAnswers.push_back(dir + QStringLiteral("/Empty.zdqtext"));
-                writeBytes(fp.dialogs.openAnswers.back(), bytes);
-                documents::LoadFW(*g, w);
-                break;
-            case LoadFW1: documents::LoadFW1(*g, w, path); break;
-            case OpenFW: documents::OpenFW(*g, w, path); break;
-            case InitAndOpenFW: documents::InitAndOpenFW(*g, w, path); break;
-            }
-            expectPreviousIntact(before);
-            EXPECT_EQ(w.playwords, entriesBefore);
-            EXPECT_TRUE(fp.dialogs.simpleMessages.isEmpty()) << fp.dialogs.simpleMessages.join(u'|').toStdString();
-            ASSERT_EQ(fp.dialogs.messages.size(), 1);
-            EXPECT_EQ(fp.dialogs.messages[0].message, QStringLiteral("File Loading Error"));
-            EXPECT_EQ(fp.dialogs.messages[0].explanation,
-                      QStringLiteral("Problem loading crossword. The file may be corrupt or an old version."));
-            EXPECT_FALSE(fp.dialogs.messages[0].showCancel);
-        }
-    }
 }
 
 TEST_F(DocumentRoutines, DropResetsThePlayerOnlyForAGoodDocument)

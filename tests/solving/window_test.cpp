@@ -64,6 +64,22 @@ void commit(QWidget* w, const QString& text)
     QApplication::sendEvent(w, &e);
 }
 
+// A fresh puzzle state and main window, shown and active, with the document at `path`
+// opened as the desktop hands it over.
+std::unique_ptr<PlayerWnd> openInNewWindow(const QString& path)
+{
+    theGlobals() = Globals{};
+    auto w = std::make_unique<PlayerWnd>();
+    w->quitRequest = [] {};
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    w->openDocumentFromDesktop(path);
+    QApplication::processEvents();
+    return w;
+}
+
 void focusEvent(QWidget* w, QEvent::Type type, Qt::FocusReason reason)
 {
     QFocusEvent e(type, reason);
@@ -74,21 +90,12 @@ class SolvingWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        theGlobals() = Globals{};
-        w = std::make_unique<PlayerWnd>();
-        w->quitRequest = [] {};
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        QApplication::processEvents();
-
         const QString from = QStringLiteral(ZZP_SOURCE_DIR "/resources/samples/Solar System.zdptext");
         path = QDir(fp.tempDir()).filePath(QStringLiteral("Solar System.zdptext"));
         QFile::remove(path);
         ASSERT_TRUE(QFile::copy(from, path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        w->openDocumentFromDesktop(path);
-        QApplication::processEvents();
+        w = openInNewWindow(path);
         ASSERT_GT(g().totalwords, 0);
         fp.dialogs.clear();
     }
@@ -264,15 +271,7 @@ protected:
         file.write(bytes);
         file.close();
 
-        theGlobals() = Globals{};
-        w = std::make_unique<PlayerWnd>();
-        w->quitRequest = [] {};
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        QApplication::processEvents();
-        w->openDocumentFromDesktop(path);
-        QApplication::processEvents();
+        w = openInNewWindow(path);
         ASSERT_EQ(g().totalwords, 2);
         ASSERT_EQ(g().list[w->playpick], QStringLiteral("ETE"));
         fp.dialogs.clear();
