@@ -4,6 +4,7 @@
 // with Cancel the default.
 #include "ShellFixture.h"
 
+#include "FileBytes.h"
 #include "ModalScript.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -14,18 +15,8 @@ using platform::MsgButton;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 const QByteArray kEarlierWork = "6\nthe pupil's earlier work\n";
 
@@ -70,7 +61,7 @@ TEST_F(ShellTest, NativeDialogNameAnExistingDocumentIsAskedAboutOnce)
         TestWindow w;
         const QString folder = fakes.tempDir();
         const QString existing = QDir(folder).filePath(QStringLiteral("Week 3.zdptext"));
-        writeFile(existing, kEarlierWork);
+        ASSERT_TRUE(writeBytes(existing, kEarlierWork));
         if (path == Path::SaveAs) {
             loadSample(w);
         } else {
@@ -80,7 +71,7 @@ TEST_F(ShellTest, NativeDialogNameAnExistingDocumentIsAskedAboutOnce)
             theGlobals().gsavecrossword = false;
         }
         const QString opened = theGlobals().savevolfile;
-        const QByteArray openedBytes = bytesOf(opened);
+        const QByteArray openedBytes = readBytes(opened);
 
         auto save = [&](const QString& typed) {
             fakes.dialogs.clear();
@@ -104,9 +95,9 @@ TEST_F(ShellTest, NativeDialogNameAnExistingDocumentIsAskedAboutOnce)
         EXPECT_EQ(asked[0].message, QStringLiteral("\"Week 3.zdptext\" already exists."));
         EXPECT_EQ(asked[0].defaultButton, MsgButton::Cancel);
         EXPECT_TRUE(asked[0].showCancel);
-        EXPECT_EQ(bytesOf(existing), kEarlierWork);
+        EXPECT_EQ(readBytes(existing), kEarlierWork);
         EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Week 3"))));
-        EXPECT_EQ(bytesOf(opened), openedBytes);
+        EXPECT_EQ(readBytes(opened), openedBytes);
         EXPECT_NE(theGlobals().currentfile, QStringLiteral("Week 3.zdptext"));
 
         // A new name is saved without a question.
@@ -114,8 +105,8 @@ TEST_F(ShellTest, NativeDialogNameAnExistingDocumentIsAskedAboutOnce)
         EXPECT_TRUE(replaceQuestions(fakes).isEmpty());
         EXPECT_EQ(theGlobals().currentfile, QStringLiteral("Week 4.zdptext"));
         EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Week 4.zdptext"))));
-        EXPECT_EQ(bytesOf(existing), kEarlierWork);
-        EXPECT_EQ(bytesOf(opened), openedBytes);  // a creator document is never written
+        EXPECT_EQ(readBytes(existing), kEarlierWork);
+        EXPECT_EQ(readBytes(opened), openedBytes);  // a creator document is never written
 
         QFile::remove(existing);
         QFile::remove(QDir(folder).filePath(QStringLiteral("Week 4.zdptext")));
@@ -151,10 +142,10 @@ TEST_F(ShellTest, QtDialogSaveAsAsksOnceAboutTheFileReallyWritten)
 
         const QDir folder(fakes.tempDir());
         const QString opened = loadSample(w);
-        const QByteArray openedBytes = bytesOf(opened);
+        const QByteArray openedBytes = readBytes(opened);
         theGlobals().pletter[1][1] = QStringLiteral("S");  // progress that changes the document
         for (const char* file : {"E.zdptext", "E.zdqtext", "E"})
-            writeFile(folder.filePath(QString::fromLatin1(file)), kEarlierWork);
+            ASSERT_TRUE(writeBytes(folder.filePath(QString::fromLatin1(file)), kEarlierWork));
 
         QList<modal::Step> steps{modal::typeName(QString::fromLatin1(c.typed))};
         if (c.answer) {
@@ -180,20 +171,20 @@ TEST_F(ShellTest, QtDialogSaveAsAsksOnceAboutTheFileReallyWritten)
         for (const char* file : {"E.zdptext", "E.zdqtext", "E"}) {
             const QString path = folder.filePath(QString::fromLatin1(file));
             if (c.written && QFileInfo(path).fileName() == QString::fromLatin1(c.written))
-                EXPECT_NE(bytesOf(path), kEarlierWork);
+                EXPECT_NE(readBytes(path), kEarlierWork);
             else
-                EXPECT_EQ(bytesOf(path), kEarlierWork) << file;
+                EXPECT_EQ(readBytes(path), kEarlierWork) << file;
         }
         if (c.written) {
             EXPECT_EQ(theGlobals().currentfile, QString::fromLatin1(c.written));
             EXPECT_TRUE(QFileInfo::exists(folder.filePath(QString::fromLatin1(c.written))));
             EXPECT_TRUE(theGlobals().gsavecrossword);
             if (QString::fromLatin1(c.written) == QFileInfo(opened).fileName()) {
-                EXPECT_NE(bytesOf(opened), openedBytes);
+                EXPECT_NE(readBytes(opened), openedBytes);
             }
         } else {
             EXPECT_EQ(theGlobals().currentfile, QStringLiteral("Solar System.zdptext"));
-            EXPECT_EQ(bytesOf(opened), openedBytes);
+            EXPECT_EQ(readBytes(opened), openedBytes);
         }
         for (const QString& file : folder.entryList(QDir::Files)) QFile::remove(folder.filePath(file));
     }

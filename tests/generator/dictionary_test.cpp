@@ -1,6 +1,7 @@
 // The dictionary: parsing "WORD : CLUE" lines, the anchored search, clue lookup, the
 // word-by-word operations with the writer, and the encodings a dictionary file is read in.
 #include "FakePlatform.h"
+#include "FileBytes.h"
 #include "GeneratorTestSupport.h"
 #include "generator/ADictionary.h"
 #include "generator/Answers.h"
@@ -31,10 +32,7 @@ TEST_P(DictionaryParse, GivesTheWordsAndCluesOfTheLines)
     const ParseCase& c = GetParam();
     fake::Platform fp;
     const QString path = fp.tempDir() + "/dict.txt";
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(c.utf8);
-    f.close();
+    ASSERT_TRUE(testfiles::writeBytes(path, c.utf8));
 
     const ADictionary d(path);
     QStringList expected;
@@ -374,11 +372,7 @@ TEST_P(DictionaryEncodings, ReadAsTheUtf8FileAndWrittenAsUtf8)
     const EncodingCase& c = GetParam();
     fake::Platform fp;
     const QString path = fp.tempDir() + "/Mon dictionnaire.txt";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.bytes(kFrenchText, c.crlf));
-    }
+    ASSERT_TRUE(testfiles::writeBytes(path, c.bytes(kFrenchText, c.crlf)));
     const QString creme = QString::fromUtf8("CRÈME BRÛLÉE");
     const QStringList words{creme, QString::fromUtf8("ÉTÉ"), QString::fromUtf8("GARÇON")};
     const QString clue = QString::fromUtf8("Dessert à la crème");

@@ -4,6 +4,7 @@
 
 #include "model/Globals.h"
 #include "model/PlayerWindow.h"
+#include "FileBytes.h"
 #include "RecordingWindow.h"
 
 #include <QByteArray>
@@ -24,17 +25,8 @@ using RecordingWindow = fake::RecordingWindow;
 inline QString fixturePath(const QString& name) { return QStringLiteral(ZZP_FIXTURES_DIR "/") + name; }
 inline QString samplePath(const QString& name) { return QStringLiteral(ZZP_SOURCE_DIR "/resources/samples/") + name; }
 
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 // The lines of a text document (LF ends) and back.
 inline QList<QByteArray> linesOf(const QByteArray& doc)

@@ -3,6 +3,7 @@
 // characters composed by an input method too), the peek and clock timers, and focus that
 // goes to a menu or dialog for a while.
 #include "FakePlatform.h"
+#include "FileBytes.h"
 #include "SolvingFake.h"
 
 #include "app/PlayerWnd.h"
@@ -47,12 +48,6 @@ void clickRow(ClueListBox* list, int row)
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &e);
     }
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What an input method (the compose support behind dead keys, or a system input method)
@@ -316,7 +311,7 @@ TEST_F(FrenchPuzzleTest, TypingEteWithAccentsFillsETEAndTheSavedFileHoldsIt)
     w->FileSave()->trigger();
     Globals saved;
     docformat::PlayerEntries entries;
-    ASSERT_EQ(docformat::readDocument(fileBytes(path), docformat::EntriesBlock::Read, saved, entries).outcome,
+    ASSERT_EQ(docformat::readDocument(testfiles::readBytes(path), docformat::EntriesBlock::Read, saved, entries).outcome,
               docformat::ReadOutcome::Ok);
     EXPECT_EQ(saved.pletter[1][1] + saved.pletter[2][1] + saved.pletter[3][1], QStringLiteral("ETE"));
 }
