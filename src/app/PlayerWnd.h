@@ -215,8 +215,8 @@ public:
     virtual bool PrintGPage();
     // File > Print and the Print tool: the puzzle kind 1, the given title (nullptr keeps
     // the puzzle's own) and instructions, the print options sheet, and the print after
-    // OK. A print that ends before the page goes to the printer puts back the title,
-    // the instructions and the saved flag the puzzle had before.
+    // OK. A print that ends before the page goes to the printer puts back the title and
+    // the instructions the puzzle had before.
     void printPuzzle(const QString* title, const QString& instructions);
     // The printed crossword's and the results report's drawing calls
     // (printing/ui/PlayerWndPrinting.cpp).

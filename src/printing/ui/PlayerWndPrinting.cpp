@@ -15,11 +15,10 @@ void PlayerWnd::printPuzzle(const QString* title, const QString& instructions)
     Globals& g = theGlobals();
     // The title and instructions belong to the puzzle and are saved with it: a print
     // that ends before the page goes to the printer (Cancel in the options sheet or in
-    // the print dialog, a printer that cannot start) leaves them, and the saved flag,
-    // as they were.
+    // the print dialog, a printer that cannot start) leaves them as they were. Printing
+    // never marks the puzzle changed.
     const QString puzzleTitle = g.Puzzletitle;
     const QString puzzleInstructions = g.instructions;
-    const bool saved = g.gsavecrossword;
     g.worksheet = 1;
     if (title) g.Puzzletitle = *title;
     g.instructions = instructions;
@@ -28,7 +27,6 @@ void PlayerWnd::printPuzzle(const QString* title, const QString& instructions)
     if (!cancelled && PrintGPage()) return;
     g.Puzzletitle = puzzleTitle;
     g.instructions = puzzleInstructions;
-    g.gsavecrossword = saved;
 }
 
 bool PlayerWnd::PrintGPage()
