@@ -444,6 +444,7 @@ bool PlayerWnd::Event_CancelClose()
         SaveWin();
         return false;
     case PromptOutcome::Proceed:
+        changesDroppedFor_.reset();  // quitting lets the changes go for good
         if (quitRequest) quitRequest();
         SaveWin();
         return false;

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class ClueListBox;  // solving/ui/ClueListBox.h
@@ -176,6 +177,12 @@ public:
     // fails. Returns what happened.
     enum class PromptOutcome { Proceed, Stopped, SavedMeanwhile };
     PromptOutcome askToSaveChanges();
+    // Don't Save counts the puzzle as saved only for the action it let through. Called when
+    // that action has ended (the open dialog closed, the auto-create window closed): with
+    // the same puzzle still loaded, its changes are unsaved again.
+    void promptedActionEnded();
+    // File > Open and the Open tool: the prompt, then the open dialog.
+    void openAfterPrompt();
     // The confirmation sheet; true when the user did not confirm with "&Ok".
     bool AreYouSure(const QString& message, const QString& explanation);
     // The no-puzzle message of Mark and the clock tools.
@@ -330,4 +337,6 @@ private:
     std::unique_ptr<Resizer> resizer_;
     bool renderPending_ = false;
     bool dark_ = false;
+    // Set by Don't Save until the action it let through ends: the puzzle loaded then.
+    std::optional<quint64> changesDroppedFor_;
 };

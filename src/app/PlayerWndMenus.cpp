@@ -123,7 +123,7 @@ void PlayerWnd::Event_EnableMenuItems()
 
 bool PlayerWnd::_FileOpen_Action()
 {
-    if (askToSaveChanges() == PromptOutcome::Proceed) LoadFW();
+    openAfterPrompt();
     return true;
 }
 
@@ -179,6 +179,7 @@ bool PlayerWnd::_FileQuit_Action()
         SaveWin();
         break;
     case PromptOutcome::Proceed:
+        changesDroppedFor_.reset();  // quitting lets the changes go for good
         if (quitRequest) quitRequest();
         SaveWin();
         break;

@@ -10,6 +10,8 @@
 
 #include <QAction>
 
+#include <utility>
+
 // ---- Unsaved-changes prompt and confirmation ------------------------------------------------
 
 PlayerWnd::PromptOutcome PlayerWnd::askToSaveChanges()
@@ -38,10 +40,29 @@ PlayerWnd::PromptOutcome PlayerWnd::askToSaveChanges()
     }
     case platform::MsgButton::Alternate:
         g.gsavecrossword = true;
+        changesDroppedFor_ = g.puzzleSerial;
         return PromptOutcome::Proceed;
     default:
         return PromptOutcome::Stopped;
     }
+}
+
+void PlayerWnd::promptedActionEnded()
+{
+    const std::optional<quint64> droppedFor = std::exchange(changesDroppedFor_, std::nullopt);
+    Globals& g = theGlobals();
+    if (droppedFor && *droppedFor == g.puzzleSerial) g.gsavecrossword = false;
+}
+
+void PlayerWnd::openAfterPrompt()
+{
+    if (askToSaveChanges() != PromptOutcome::Proceed) return;
+    // Also when reading the chosen document fails with an error of its own.
+    struct Ended {
+        PlayerWnd* w;
+        ~Ended() { w->promptedActionEnded(); }
+    } ended{this};
+    LoadFW();
 }
 
 bool PlayerWnd::AreYouSure(const QString& message, const QString& explanation)
@@ -82,7 +103,7 @@ void PlayerWnd::Toolbar21_Action(QAction* item)
     if (is(name, "NewXW")) {
         if (askToSaveChanges() == PromptOutcome::Proceed) openAutoCreateWindow();
     } else if (is(name, "OpenTool")) {
-        if (askToSaveChanges() == PromptOutcome::Proceed) LoadFW();
+        openAfterPrompt();
     } else if (is(name, "SaveTool")) {
         if (g.gsavecrossword)
             Globals::MessageOk(App::kSaveError(), App::kSaveError1(), QString());

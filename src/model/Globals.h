@@ -88,6 +88,7 @@ struct Globals {
     QString savevolfile;      // the document's file path, "" = none
     QString savevolfileold;
     bool gsavecrossword = false;  // true while there are no unsaved changes
+    quint64 puzzleSerial = 0;     // counts arriving puzzles (documents read, puzzles built)
     QString author;
     QString Puzzletitle;
     QString instructions;

@@ -439,6 +439,7 @@ void endPeek(Globals& g, PlayerWindow& w)
 
 void startClean(Globals& g, PlayerWindow& w)
 {
+    ++g.puzzleSerial;
     endPeek(g, w);
     g.peeks = 0;
     w.setPeekCounterText(QStringLiteral("0"));

@@ -64,7 +64,8 @@ void endPeek(Globals& g, PlayerWindow& w);
 // What every arriving puzzle starts from, whatever its route (a reader taking a
 // document over, newfw before a generated puzzle): no peek showing and none counted,
 // and the race clock off with its count and time text cleared, so nothing of the
-// earlier puzzle's peeks or time reaches the new one's display or score.
+// earlier puzzle's peeks or time reaches the new one's display or score. Each arrival
+// is counted in Globals::puzzleSerial.
 void startClean(Globals& g, PlayerWindow& w);
 // Takes the picture away, and with it the picture zone: its code and its marks.
 void removePicture(Globals& g, PlayerWndData& w);

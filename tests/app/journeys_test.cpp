@@ -5,10 +5,12 @@
 #include "../printing/print_support.h"
 
 #include "FakePlatform.h"
+#include "FileBytes.h"
 #include "app/App.h"
 #include "app/PlayerWnd.h"
 #include "app/SelectAllField.h"
 #include "app/Toolbar2.h"
+#include "solving/ui/ClueListBox.h"
 #include "generator/ADictionary.h"
 #include "generator/ui/AutoDictWnd.h"
 #include "printing/ui/PPrintWnd.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -331,6 +334,100 @@ void printThenPrinted(Journey& j, bool viaTool)
     EXPECT_TRUE(Journey::G().gsavecrossword);
 }
 
+// The ways an action that the unsaved-changes prompt let through can end.
+enum class AfterDontSave { OpenCancelled, OpenToolCancelled, OpenDamaged, Opened, NewClosed, NewThenOpened, Created };
+
+// A letter typed, then an action answered with Don't Save: when the action ends with the
+// same puzzle loaded, the letter is an unsaved change again (File > Save works, Quit
+// asks); when another puzzle arrived, that one stands as it came.
+void dontSaveThen(Journey& j, AfterDontSave end)
+{
+    j.start();
+    Globals& g = Journey::G();
+    const int x = g.listx[g.acl[1]], y = g.listy[g.acl[1]];
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+    QApplication::sendEvent(j.main->AcrossLBox(), &press);
+    ASSERT_EQ(g.pletter[x][y].toUpper(), QStringLiteral("M"));
+    ASSERT_FALSE(g.gsavecrossword);
+    const QString other = j.copyOf(QStringLiteral("Solar System.zdqtext"));
+    j.fakes.dialogs.messageAnswers = {platform::MsgButton::Alternate};
+
+    bool replaced = false;
+    switch (end) {
+    case AfterDontSave::OpenCancelled:
+        j.choose(j.main->FileOpen());
+        break;
+    case AfterDontSave::OpenToolCancelled:
+        j.tool(j.toolbar()->OpenTool);
+        break;
+    case AfterDontSave::OpenDamaged: {
+        const QString damaged = QDir(j.fakes.tempDir()).filePath(QStringLiteral("Damaged.zdptext"));
+        testfiles::writeBytes(damaged, QByteArray(64, '\0'));
+        j.fakes.dialogs.openAnswers.push_back(damaged);
+        j.tool(j.toolbar()->OpenTool);
+        ASSERT_EQ(j.fakes.dialogs.messages.size(), 2);  // the prompt, then the damaged file
+        EXPECT_EQ(j.fakes.dialogs.messages[1].message, QStringLiteral("File Loading Error"));
+        break;
+    }
+    case AfterDontSave::Opened:
+        j.fakes.dialogs.openAnswers.push_back(other);
+        j.choose(j.main->FileOpen());
+        replaced = true;
+        break;
+    case AfterDontSave::NewClosed:
+        j.tool(j.toolbar()->NewXW);
+        ASSERT_NE(AutoDictWnd::existing(), nullptr);
+        ASSERT_TRUE(g.gsavecrossword);  // while the window is up the changes are let go
+        AutoDictWnd::existing()->CancelButton()->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(AutoDictWnd::existing(), nullptr);
+        break;
+    case AfterDontSave::NewThenOpened:
+        // Another document opened while the auto-create window is up; then the window closes.
+        j.tool(j.toolbar()->NewXW);
+        j.fakes.dialogs.openAnswers.push_back(other);
+        j.choose(j.main->FileOpen());
+        ASSERT_EQ(g.currentfile, QStringLiteral("Solar System.zdqtext"));
+        AutoDictWnd::existing()->CancelButton()->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        replaced = true;
+        break;
+    case AfterDontSave::Created:
+        j.tool(j.toolbar()->NewXW);
+        j.arrive(Route::Generated);
+        // A new puzzle counts as changed; it asks for a name when saved.
+        EXPECT_FALSE(g.gsavecrossword);
+        EXPECT_TRUE(g.currentfile.isEmpty());
+        return;
+    }
+
+    ASSERT_EQ(j.fakes.dialogs.messages.value(0).message,
+              QStringLiteral("Do you want to save changes to this document before closing?"));
+    if (replaced) {
+        EXPECT_TRUE(g.gsavecrossword);
+        EXPECT_EQ(g.currentfile, QStringLiteral("Solar System.zdqtext"));
+        return;
+    }
+    EXPECT_EQ(g.currentfile, QStringLiteral("Solar System.zdptext"));
+    EXPECT_EQ(g.pletter[x][y].toUpper(), QStringLiteral("M"));
+    EXPECT_FALSE(g.gsavecrossword);
+    j.main->Event_EnableMenuItems();
+    EXPECT_TRUE(j.main->FileSave()->isEnabled());
+    // Quit asks again; Cancel keeps everything.
+    j.fakes.dialogs.clear();
+    j.fakes.dialogs.messageAnswers = {platform::MsgButton::Cancel};
+    j.choose(j.main->FileQuit());
+    EXPECT_EQ(j.fakes.dialogs.messages.size(), 1);
+    EXPECT_FALSE(g.gsavecrossword);
+    // File > Save writes the letter.
+    j.choose(j.main->FileSave());
+    EXPECT_TRUE(g.gsavecrossword);
+    Globals reread;
+    fake::RecordingWindow w;
+    documents::OpenFW(reread, w, g.savevolfile);
+    EXPECT_EQ(reread.pletter[x][y].toUpper(), QStringLiteral("M"));
+}
+
 struct JourneyCase {
     const char* name;
     std::function<void(Journey&)> run;
@@ -361,7 +458,15 @@ INSTANTIATE_TEST_SUITE_P(
         JourneyCase{"PrintToolPrinterFails", [](Journey& j) { printThenStop(j, true, PrintStop::PrinterFails); }},
         JourneyCase{"TypeThenPrintDialogCancelThenSave", typeThenPrintDialogCancelThenSave},
         JourneyCase{"FilePrintThenPrinted", [](Journey& j) { printThenPrinted(j, false); }},
-        JourneyCase{"PrintToolThenPrinted", [](Journey& j) { printThenPrinted(j, true); }}),
+        JourneyCase{"PrintToolThenPrinted", [](Journey& j) { printThenPrinted(j, true); }},
+        JourneyCase{"DontSaveThenOpenCancelled", [](Journey& j) { dontSaveThen(j, AfterDontSave::OpenCancelled); }},
+        JourneyCase{"DontSaveThenOpenToolCancelled",
+                    [](Journey& j) { dontSaveThen(j, AfterDontSave::OpenToolCancelled); }},
+        JourneyCase{"DontSaveThenOpenDamaged", [](Journey& j) { dontSaveThen(j, AfterDontSave::OpenDamaged); }},
+        JourneyCase{"DontSaveThenOpened", [](Journey& j) { dontSaveThen(j, AfterDontSave::Opened); }},
+        JourneyCase{"DontSaveThenNewClosed", [](Journey& j) { dontSaveThen(j, AfterDontSave::NewClosed); }},
+        JourneyCase{"DontSaveThenNewThenOpened", [](Journey& j) { dontSaveThen(j, AfterDontSave::NewThenOpened); }},
+        JourneyCase{"DontSaveThenCreated", [](Journey& j) { dontSaveThen(j, AfterDontSave::Created); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -82,6 +82,9 @@ TEST_F(ShellTest, PromptMatrix)
 
                 const bool expectPrompt = unsaved;
                 const bool goesAhead = !unsaved || answer == Answer::Save || answer == Answer::DontSave;
+                // The open dialog is cancelled here: after Don't Save the same puzzle stays
+                // loaded, so its changes are unsaved again.
+                const bool savedAfter = goesAhead && !(entry == Entry::Open && unsaved && answer == Answer::DontSave);
                 const QStringList shown = boxes();
                 EXPECT_EQ(shown.contains("Do you want to save changes to this document before closing?|"
                                          "If you don't save, your changes will be lost."),
@@ -89,7 +92,7 @@ TEST_F(ShellTest, PromptMatrix)
                 EXPECT_EQ(ran, goesAhead);
                 // Every answer that lets the action go ahead leaves nothing to save; the
                 // others keep the unsaved flag and the progress.
-                EXPECT_EQ(g.gsavecrossword, goesAhead);
+                EXPECT_EQ(g.gsavecrossword, savedAfter);
                 EXPECT_EQ(g.pletter[1][1], QStringLiteral("Q"));
                 QFile doc(path);
                 ASSERT_TRUE(doc.open(QIODevice::ReadOnly));

@@ -217,6 +217,8 @@ void AutoDictWnd::closeEvent(QCloseEvent* event)
     if (current() == this) current() = nullptr;
     Event_Close();
     event->accept();
+    // New's action ends here, whether or not a puzzle was made.
+    if (PlayerWnd* main = mainWindow()) main->promptedActionEnded();
 }
 
 // ---- Form ----------------------------------------------------------------------------------
