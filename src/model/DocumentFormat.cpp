@@ -161,9 +161,13 @@ ReadResult Parser::run()
     using namespace limits;
     QByteArrayView l;
     int marker = 0;
-    if (!in_.next(l) || !parseNumber(l, marker) || (marker != 5 && marker != 6)) {
+    if (!in_.next(l) || !parseNumber(l, marker)) {
+        fail(QStringLiteral("the first line is not a layout marker"));
+        return result_;
+    }
+    if (marker != 5 && marker != 6) {
         result_.outcome = ReadOutcome::RefusedMarker;
-        result_.problem = QStringLiteral("the first line is no layout marker");
+        result_.problem = QStringLiteral("the layout marker %1 is of an older version").arg(marker);
         return result_;
     }
     result_.marker = marker;
@@ -321,17 +325,8 @@ int readMarker(const QByteArray& bytes)
     LineReader in(bytes);
     QByteArrayView l;
     int marker = 0;
-    if (!in.next(l) || !parseNumber(l, marker)) return 0;
+    if (!in.next(l) || !parseNumber(l, marker)) return kNoMarker;
     return marker == 5 || marker == 6 ? marker : 0;
-}
-
-bool hasNoContent(const QByteArray& bytes)
-{
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
-    for (char c : rest)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
-    return true;
 }
 
 bool isCreatorName(const QString& fileName)
@@ -355,11 +350,6 @@ ReadResult readDocument(const QByteArray& bytes, EntriesBlock entriesBlock, Glob
     if (bytes.size() > kMaxDocumentBytes) {
         ReadResult r;
         r.problem = QStringLiteral("the document is larger than %1 bytes").arg(kMaxDocumentBytes);
-        return r;
-    }
-    if (hasNoContent(bytes)) {
-        ReadResult r;
-        r.problem = QStringLiteral("the document is empty");
         return r;
     }
     if (entriesBlock != EntriesBlock::ReadOrSkip) {

@@ -28,9 +28,9 @@ enum class EntriesBlock {
 
 enum class ReadOutcome {
     Ok,             // the whole document is good
-    RefusedMarker,  // first line neither 5 nor 6 (or not a number)
+    RefusedMarker,  // first line a number other than 5 and 6: an older version
     KindRefused,    // puzzle kind above 11
-    Corrupt,        // a value out of range, not a number, the document ends early or is empty
+    Corrupt,        // no marker, a value out of range, not a number, the document ends early
 };
 
 struct ReadResult {
@@ -45,11 +45,12 @@ inline constexpr int kMaxDocumentBytes = 64 * 1024 * 1024;
 // Memory the JPEG reader may allocate for one picture, in megabytes.
 inline constexpr int kPictureAllocationLimitMB = 64;
 
-// The layout marker on the first line: 5 or 6, or 0 when it is anything else.
+// The layout marker on the first line: 5 or 6, 0 for any other number (a document of an
+// older version), or kNoMarker when the first line is no number at all. A file whose
+// first line is no number (an empty file, a picture, a failed copy or download) is no
+// puzzle document of any version: it is damaged.
+inline constexpr int kNoMarker = -1;
 int readMarker(const QByteArray& bytes);
-// A document with nothing in it but blanks and line ends (after a byte-order mark), as
-// a failed copy or download leaves it: a damaged document, not one of an old layout.
-bool hasNoContent(const QByteArray& bytes);
 
 // Creator documents: names ending ".zdqtext", ".zd6", ".zd5" or ".zdq" (any case).
 bool isCreatorName(const QString& fileName);

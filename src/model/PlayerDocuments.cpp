@@ -60,13 +60,12 @@ void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader r
     try {
         const QFileInfo info(path);
         QByteArray bytes;
-        // An unreadable or empty file is a damaged document.
-        if (path.isEmpty() || !readFile(path, bytes) || docformat::hasNoContent(bytes)) {
+        // An unreadable file, or one whose first line is no layout marker, is damaged.
+        const int marker = path.isEmpty() || !readFile(path, bytes) ? docformat::kNoMarker : docformat::readMarker(bytes);
+        if (marker == docformat::kNoMarker) {
             showLoadingError();
             return;
         }
-
-        const int marker = docformat::readMarker(bytes);
         if (marker == 0) {
             platform::dialogs().simpleMessage(
                 fixed(reader == Reader::OpenFW ? text::kOldFilesDropped : text::kOldFiles));

@@ -161,8 +161,11 @@ TEST(DocumentFormat, RefusesBrokenDocuments)
     const Case cases[] = {
         {"marker 4", 1, "4", 0, ReadOutcome::RefusedMarker},
         {"marker 7", 1, "7", 0, ReadOutcome::RefusedMarker},
-        {"marker empty", 1, "", 0, ReadOutcome::RefusedMarker},
-        {"marker x", 1, "x", 0, ReadOutcome::RefusedMarker},
+        {"marker -3", 1, " -3 ", 0, ReadOutcome::RefusedMarker},
+        // A first line that is no number at all makes no document of any version.
+        {"marker empty", 1, "", 0, ReadOutcome::Corrupt},
+        {"marker x", 1, "x", 0, ReadOutcome::Corrupt},
+        {"marker 6x", 1, "6x", 0, ReadOutcome::Corrupt},
         {"kind 11", 4, "11", 0, ReadOutcome::Ok},
         {"kind 12", 4, "12", 0, ReadOutcome::KindRefused},
         {"X 26", 2, "26", 0, ReadOutcome::Corrupt},

@@ -6,13 +6,16 @@
 #include "model/PlayerDocuments.h"
 #include "model/ZDPFileTypes.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -177,17 +180,29 @@ TEST_F(DocumentRoutines, RefusedDocumentsLeaveThePreviousPuzzleIntact)
         const char* simple;       // expected simple message ("" none)
         const char* title;        // expected message box text ("" none)
         const char* explanation;
-        const char* content = nullptr;  // the whole file instead of the fixture's, when set
+        std::optional<QByteArray> content = std::nullopt;  // the whole file instead of the fixture's
     };
     const char* oldFiles = "Old Files not supported in this version";
     const char* oldDropped = "Old V3 & 4 Files not supported in this version of the Player!";
     const char* loadTitle = "File Loading Error";
     const char* loadText = "Problem loading crossword. The file may be corrupt or an old version.";
+    const QByteArray picture = [] {
+        QByteArray png;
+        QBuffer out(&png);
+        out.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&out, "PNG");
+        return png;
+    }();
+    const QByteArray nuls(4096, '\0');
     const Case cases[] = {
         {"marker 4 opened", LoadFW, "mini6.zdqtext", 1, "4", oldFiles, "", ""},
         {"marker 7 opened", LoadFW1, "mini6.zdptext", 1, "7", oldFiles, "", ""},
-        {"marker empty dropped", OpenFW, "mini6.zdptext", 1, "", oldDropped, "", ""},
-        {"marker x dropped", InitAndOpenFW, "mini6.zdptext", 1, "x", oldDropped, "", ""},
+        {"marker -3 dropped", OpenFW, "mini6.zdptext", 1, "-3", oldDropped, "", ""},
+        // Only a number on the first line makes a document of an older version; anything
+        // else is no puzzle document at all, so it is damaged.
+        {"marker empty dropped", OpenFW, "mini6.zdptext", 1, "", "", loadTitle, loadText},
+        {"marker x dropped", InitAndOpenFW, "mini6.zdptext", 1, "x", "", loadTitle, loadText},
+        {"marker x opened", LoadFW, "mini6.zdqtext", 1, "x", "", loadTitle, loadText},
         {"kind 12 marker 6", LoadFW, "mini6.zdqtext", 4, "12", "", "Invalid File Error",
          "Only Crosword Zandor V5 & V7 can be played!"},
         {"kind 12 marker 6 dropped", OpenFW, "mini6.zdqtext", 4, "12", "", "Invalid File Error",
@@ -211,6 +226,12 @@ TEST_F(DocumentRoutines, RefusedDocumentsLeaveThePreviousPuzzleIntact)
         {"zero bytes dropped", OpenFW, "mini6.zdptext", 0, "", "", loadTitle, loadText, ""},
         {"blanks and line ends opened", LoadFW, "mini6.zdqtext", 0, "", "", loadTitle, loadText, "  \r\n\t\n\n \r"},
         {"blanks and line ends dropped", InitAndOpenFW, "mini6.zdptext", 0, "", "", loadTitle, loadText, "\n\n"},
+        // A picture renamed, a file of NUL bytes.
+        {"picture opened", LoadFW, "mini6.zdqtext", 0, "", "", loadTitle, loadText, picture},
+        {"picture player", LoadFW1, "mini6.zdptext", 0, "", "", loadTitle, loadText, picture},
+        {"picture dropped", OpenFW, "mini6.zdptext", 0, "", "", loadTitle, loadText, picture},
+        {"NUL bytes opened", LoadFW, "mini6.zdqtext", 0, "", "", loadTitle, loadText, nuls},
+        {"NUL bytes on the command line", InitAndOpenFW, "mini6.zdptext", 0, "", "", loadTitle, loadText, nuls},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +242,7 @@ TEST_F(DocumentRoutines, RefusedDocumentsLeaveThePreviousPuzzleIntact)
         const QString path = dir + QStringLiteral("/Refused.") + (c.via == LoadFW1 ? QStringLiteral("zdptext") : ext);
         QByteArray bytes = c.line > 0 ? mutated(c.fixture, c.line, c.value) : readBytes(fixturePath(c.fixture));
         if (c.line < 0) bytes = joinLines(linesOf(bytes).mid(0, -c.line));
-        if (c.content) bytes = QByteArray(c.content);
+        if (c.content) bytes = *c.content;
         writeBytes(path, bytes);
         switch (c.via) {
         case LoadFW:
