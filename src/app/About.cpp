@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppConfig.h"
-#include "app/MailLink.h"
+#include "app/Links.h"
 #include "app/Pictures.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
@@ -180,10 +180,14 @@ void About::EmailButton_Action()
 {
     // The box takes the focus, so the About window may close while it shows: nothing
     // here may use the window after the hand-over.
-    openMailLink(bugReportUrl(), mailFailedMessage(), mailFailedExplanation());
+    openLink(bugReportUrl(), mailFailedMessage(), mailFailedExplanation());
 }
 
-void About::VelkButton_Action() { platform::urls().open(QUrl(config::homePage())); }
+void About::VelkButton_Action()
+{
+    // As with the e-mail, the window may close while the box shows.
+    openWebPage(QUrl(config::homePage()));
+}
 
 void About::Event_Deactivate() { close(); }
 

@@ -5,6 +5,7 @@
 #include "app/About.h"
 #include "app/App.h"
 #include "app/AppConfig.h"
+#include "app/Links.h"
 #include "app/PageSetupString.h"
 #include "app/PasswordWnd.h"
 #include "app/PlayerMenuBar.h"
@@ -191,13 +192,13 @@ bool PlayerWnd::_FileQuit_Action()
 
 bool PlayerWnd::_HelpPuzzleDownloads_Action()
 {
-    platform::urls().open(QUrl(config::homePage() + QStringLiteral("/PuzzleDownloads.html")));
+    openWebPage(QUrl(config::homePage() + QStringLiteral("/PuzzleDownloads.html")));
     return true;
 }
 
 bool PlayerWnd::_HelpWebSite_Action()
 {
-    platform::urls().open(QUrl(config::homePage()));
+    openWebPage(QUrl(config::homePage()));
     return true;
 }
 

@@ -588,4 +588,6 @@ struct AppTexts {
     static QString kBugMailFailed1(const QString& language = QString());
     static QString kMailFailed(const QString& language = QString());
     static QString kMailFailed1(const QString& language = QString());
+    static QString kWebPageFailed(const QString& language = QString());
+    static QString kWebPageFailed1(const QString& language = QString());
 };

@@ -116,6 +116,27 @@ TEST_F(ShellTest, BugReportThatNoMailProgramTookSaysSo)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(ShellTest, WebPageThatNoBrowserTookSaysSo)
+{
+    TestWindow w;
+    fakes.urls.answer = false;
+    w.menuItem(QStringLiteral("HelpPuzzleDownloads"))->trigger();
+    w.menuItem(QStringLiteral("HelpWebSite"))->trigger();
+    w.menuItem(QStringLiteral("AppleAbout"))->trigger();
+    About* about = About::existing();
+    ASSERT_NE(about, nullptr);
+    about->VelkButton()->click();
+    ASSERT_EQ(fakes.urls.opened.size(), 3);
+    QStringList expected;
+    for (const QUrl& page : fakes.urls.opened)
+        expected << "The web page could not be opened.|No web browser took the address " + page.toString() +
+                        ". Set up a web browser, then try again.";
+    EXPECT_EQ(boxes(), expected);
+    EXPECT_TRUE(expected[0].contains("/PuzzleDownloads.html"));
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(PasswordWnd, AcceptsTeacherPasswordOrMasterWordIgnoringCase)
 {
     struct Case {

@@ -1,6 +1,6 @@
 #include "platform/qt/QtPlatform.h"
 
-#include "platform/MailHandler.h"
+#include "platform/UrlHandler.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -289,15 +291,18 @@ private:
     bool checked_ = false;
 };
 
-// On Linux, QDesktopServices answers true for a mailto: link as soon as xdg-open has
-// started, whether or not a mail program takes it; the desktop's default handler is
-// asked first. A query that cannot run or fails leaves the answer to the opener.
-bool desktopHasNoMailProgram()
+// On Linux, QDesktopServices answers true for a mailto: or web link as soon as xdg-open
+// has started, whether or not a program takes it; the desktop's default handler is asked
+// first. A query that cannot run or fails leaves the answer to the opener.
+bool desktopHasNoHandlerFor(const QUrl& url)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!web && scheme != QLatin1String("mailto")) return false;
     QProcess query;
     query.setProcessChannelMode(QProcess::SeparateChannels);
-    query.start(mailHandlerQueryProgram(), mailHandlerQueryArguments(), QIODevice::ReadOnly);
+    query.start(handlerQueryProgram(), handlerQueryArguments(scheme), QIODevice::ReadOnly);
     if (!query.waitForStarted(2000)) return false;
     if (!query.waitForFinished(5000)) {
         query.kill();
@@ -305,8 +310,13 @@ bool desktopHasNoMailProgram()
         return false;
     }
     if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return false;
-    return mailHandlerFromQuery(query.readAllStandardOutput()).isEmpty();
+    if (!handlerFromQuery(query.readAllStandardOutput()).isEmpty()) return false;
+    if (!web) return true;
+    const QStringList browsers = fallbackBrowsers(qEnvironmentVariable("BROWSER"));
+    return std::none_of(browsers.begin(), browsers.end(),
+                        [](const QString& b) { return !QStandardPaths::findExecutable(b).isEmpty(); });
 #else
+    Q_UNUSED(url);
     return false;
 #endif
 }
@@ -315,9 +325,7 @@ class QtUrls final : public UrlOpener {
 public:
     bool open(const QUrl& url) override
     {
-        if (!url.isValid()) return false;
-        if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 && desktopHasNoMailProgram())
-            return false;
+        if (!url.isValid() || desktopHasNoHandlerFor(url)) return false;
         return QDesktopServices::openUrl(url);
     }
 };

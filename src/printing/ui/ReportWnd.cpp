@@ -3,7 +3,7 @@
 #include "printing/ui/ReportWnd.h"
 
 #include "app/App.h"
-#include "app/MailLink.h"
+#include "app/Links.h"
 #include "app/PlayerWnd.h"
 #include "app/ReadableText.h"
 #include "app/SelectAllField.h"
@@ -250,6 +250,6 @@ void ReportWnd::EmailBtn_Action()
     mail.gtime = g.gtime;
     // When no mail program takes it, the window stays with the name typed, so the
     // report can be printed instead.
-    if (!openMailLink(resultsMailUrl(mail), mailFailedMessage(), mailFailedExplanation())) return;
+    if (!openLink(resultsMailUrl(mail), mailFailedMessage(), mailFailedExplanation())) return;
     close();
 }
