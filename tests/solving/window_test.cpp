@@ -14,9 +14,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -357,6 +360,46 @@ TEST_F(FrenchPuzzleTest, EveryWayOfTypingAnAccentedLetterEntersItsLetter)
             EXPECT_EQ(firstRow(), lettercase ? expected : expected.toLower()) << way.name << " case " << lettercase;
         }
     }
+}
+
+// What the desktop's input context does once a character is composed: it serves only a
+// focus object that says it takes input method text, and hands that object the commit.
+bool inputContextCommits(const QString& text)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus || !QInputMethod::queryFocusObject(Qt::ImEnabled, QVariant()).toBool()) return false;
+    commit(qobject_cast<QWidget*>(focus), text);
+    return true;
+}
+
+// Composed letters keep arriving after the focus has really moved: Tab to the Down list,
+// and a dialog that came and went.
+TEST_F(FrenchPuzzleTest, ComposedLettersArriveAfterTheFocusMoves)
+{
+    ASSERT_EQ(QApplication::focusWidget(), w->AcrossLBox());
+    ASSERT_TRUE(inputContextCommits(QStringLiteral("\u00e9")));
+    EXPECT_EQ(firstRow().toUpper(), QStringLiteral("E.."));
+
+    for (int i = 0; i < 10 && QApplication::focusWidget() != w->DownLBox(); ++i)
+        keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->DownLBox());
+    w->DownLBox()->selectPosition(0);  // ECOLE, down from (3, 1)
+    EXPECT_TRUE(inputContextCommits(QStringLiteral("\u00e9")));
+    EXPECT_EQ(g().pletter[3][1].toUpper(), QStringLiteral("E"));
+
+    {
+        QDialog box(w.get());
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), w->DownLBox());
+        box.close();
+    }
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->DownLBox());
+    EXPECT_TRUE(inputContextCommits(QStringLiteral("\u00e7")));
+    EXPECT_EQ(g().pletter[3][2].toUpper(), QStringLiteral("C"));
 }
 
 }  // namespace

@@ -151,6 +151,9 @@ void ClueListBox::currentChanged(const QModelIndex& current, const QModelIndex& 
 void ClueListBox::focusInEvent(QFocusEvent* event)
 {
     QTableWidget::focusInEvent(event);
+    // The view switches input methods off again whenever it takes the focus (Tab from the
+    // other list, a dialog gone): the list takes their text all the same.
+    setAttribute(Qt::WA_InputMethodEnabled);
     if (isFocusMoveWithinWindow(event->reason()) && onGotFocus) onGotFocus();
 }
 
