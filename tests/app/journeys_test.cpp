@@ -211,12 +211,23 @@ void clockMarkOpenTimerOn(Journey& j)
     EXPECT_EQ(j.main->windowTitle(), QStringLiteral("Zuzedavev Zandor V7 Player - 0:02"));
 }
 
-// Remove Image on a puzzle with a picture zone, then print: no picture, no zone, so
-// every letter cell prints (here with the player's letter in every cell).
+// Remove Image on a puzzle whose picture zone covers letter cells, then print: no
+// picture, no zone, so every letter cell prints (here with the player's letter in every
+// cell). The picture sample keeps its zone clear of letters, as a puzzle made for its
+// picture does; its copy here is saved with the top-left zone, over words.
 void removeImageThenPrint(Journey& j)
 {
-    j.start(QStringLiteral("Solar System Picture.zdptext"));
+    const QString name = QStringLiteral("Solar System Picture.zdptext");
+    const QString path = j.copyOf(name);
+    QByteArray bytes = testfiles::readBytes(path);
+    const QByteArray centre = "\n3\n11\n*BMP*";  // zone line, picture line, picture
+    ASSERT_EQ(bytes.count(centre), 1);
+    bytes.replace(centre, "\n1\n11\n*BMP*");
+    ASSERT_TRUE(testfiles::writeBytes(path, bytes));
+    App::Event_OpenDocument(path);
     Globals& g = Journey::G();
+    ASSERT_EQ(g.currentfile, name);
+    ASSERT_EQ(g.gposition, 1);
     ASSERT_EQ(g.newbmp, 1);
     QString solution;
     int zoneCells = 0;

@@ -1,5 +1,5 @@
-// The clues of the bundled dictionaries: none gives its answer away, and no two answers
-// share the same clue.
+// The clues of the bundled dictionaries: none gives its answer away, none is just another
+// answer of the same length, and no two answers share the same clue.
 #include "FakePlatform.h"
 #include "GeneratorTestSupport.h"
 #include "generator/ADictionary.h"
@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,76 @@ TEST(ClueCheck, FindsTheAnswerOrItsFirstFiveLetters)
     }
 }
 
+// The articles a clue may put before the word it defines with, as the words of a clue
+// fold: English a, an, the; French le, la, les, l', un, une, des, du, de and d'.
+bool isArticle(const QString& folded)
+{
+    static const QSet<QString> articles = {
+        QStringLiteral("A"),  QStringLiteral("AN"),  QStringLiteral("THE"),                     // English
+        QStringLiteral("LE"), QStringLiteral("LA"),  QStringLiteral("LES"), QStringLiteral("L"),  // French
+        QStringLiteral("UN"), QStringLiteral("UNE"), QStringLiteral("DES"), QStringLiteral("DU"),
+        QStringLiteral("DE"), QStringLiteral("D"),
+    };
+    return articles.contains(folded);
+}
+
+// The other answer that a clue writes: once its articles and punctuation are dropped, the
+// clue is a single word that is another of the answers, with as many letters as its own
+// ("NEATLY : Tidily" writes TIDILY). "" when it writes none.
+QString otherAnswerWritten(const QString& word, const QString& clue, const QSet<QString>& answers)
+{
+    QStringList words = foldedWords(clue);
+    words.removeIf(isArticle);
+    if (words.size() != 1) return {};
+    const QString answer = generator::foldAnswer(word);
+    const QString& other = words.front();
+    if (other == answer || other.size() != answer.size() || !answers.contains(other)) return {};
+    return other;
+}
+
+TEST(ClueCheck, FindsAClueThatIsAnotherAnswerOfTheSameLength)
+{
+    const QSet<QString> answers = {
+        QStringLiteral("TIDILY"), QStringLiteral("EXAM"),  QStringLiteral("FIGHTER"), QStringLiteral("CLOSEST"),
+        QStringLiteral("TEST"),   QStringLiteral("SOFA"),  QStringLiteral("LOOSE"),   QStringLiteral("PANIQUE"),
+        QStringLiteral("CHENE"),  QStringLiteral("OCEAN"), QStringLiteral("YEUX"),    QStringLiteral("BARQUE"),
+        QStringLiteral("OURS"),   QStringLiteral("RIZ"),   QStringLiteral("NEIGE"),   QStringLiteral("ACIER"),
+        QStringLiteral("PERLES"),
+    };
+    struct Case {
+        const char* word;   // UTF-8
+        const char* clue;   // UTF-8
+        const char* other;  // the answer it writes, "" none
+    };
+    const Case cases[] = {
+        {"NEATLY", "Tidily", "TIDILY"},
+        {"TEST", "An exam", "EXAM"},
+        {"WARRIOR", "A fighter.", "FIGHTER"},
+        {"NEAREST", "The closest!", "CLOSEST"},
+        {"FRAYEUR", "La panique", "PANIQUE"},
+        {"ARBRE", "Le ch\xc3\xaane", "CHENE"},    // chêne: the accent folds away
+        {"ETANG", "L'oc\xc3\xa9" "an", "OCEAN"},  // l'océan
+        {"OEIL", "Les yeux", "YEUX"},
+        {"BATEAU", "Une barque", "BARQUE"},
+        {"LOUP", "Un ours", "OURS"},
+        {"BILLES", "Des perles", "PERLES"},
+        {"SEL", "Du riz", "RIZ"},
+        {"SUCRE", "De la neige", "NEIGE"},
+        {"METAL", "D'acier", "ACIER"},
+        {"EXAM", "A test at school", ""},  // more than one word
+        {"SLACK", "Loose, not tight", ""},
+        {"COUCH", "A sofa", ""},           // SOFA is shorter
+        {"HUMBLE", "Modest", ""},          // MODEST is not an answer here
+        {"BARQUE", "Une barque", ""},      // its own answer is the other check's
+        {"SHIP", "The", ""},               // nothing but an article
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(otherAnswerWritten(QString::fromUtf8(c.word), QString::fromUtf8(c.clue), answers),
+                  QString::fromUtf8(c.other))
+            << c.word << " : " << c.clue;
+    }
+}
+
 struct Bundled {
     const char* name;
     const char* file;
@@ -128,6 +199,19 @@ TEST_P(BundledClues, NoTwoAnswersShareAClue)
     shared.sort();
     EXPECT_TRUE(shared.isEmpty()) << GetParam().file << ": different answers with the same clue:\n"
                                   << shared.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(BundledClues, NoClueIsJustAnotherAnswerOfTheSameLength)
+{
+    QSet<QString> answers;
+    for (const QString& w : dictionary->words()) answers.insert(generator::foldAnswer(w));
+    QStringList offending;
+    for (const QString& w : dictionary->words()) {
+        const QString other = otherAnswerWritten(w, dictionary->GetDefinition(w), answers);
+        if (!other.isEmpty()) offending << line(w) + QStringLiteral("   (writes ") + other + QLatin1Char(')');
+    }
+    EXPECT_TRUE(offending.isEmpty()) << GetParam().file << ": clues that are another answer of the same length:\n"
+                                     << offending.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BundledClues,

@@ -1,6 +1,7 @@
 // Reading and writing the puzzle document, without windows.
 #include "ModelTestSupport.h"
 
+#include "gridview/PictureZone.h"
 #include "model/DocumentFormat.h"
 
 #include <gtest/gtest.h>
@@ -402,6 +403,12 @@ TEST(DocumentFormat, SamplesAreValidCrosswords)
             for (int y = 1; y <= g.yzone; ++y) {
                 EXPECT_EQ(g.grid[x][y], 0);
                 EXPECT_EQ(!g.letter[x][y].isEmpty(), used[x][y] == 1);
+                // The picture zone is given over to the picture, and the printed grid
+                // leaves it out: a letter there would lose its box on paper.
+                if (c.picture && !g.letter[x][y].isEmpty()) {
+                    EXPECT_FALSE(gridview::inPictureZone(g.gposition, x, y, g.xzone, g.yzone))
+                        << "letter " << g.letter[x][y].toStdString() << " at (" << x << ", " << y << ")";
+                }
                 if (!g.pletter[x][y].isEmpty()) {
                     ++typed;
                     EXPECT_EQ(g.pletter[x][y], g.letter[x][y]);
