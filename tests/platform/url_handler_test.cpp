@@ -88,69 +88,80 @@ private:
     bool hadBrowser_;
 };
 
+// The real URL opener, with the links of one scheme caught instead of handed to the desktop.
+class RealOpener {
+public:
+    explicit RealOpener(const QString& scheme) : scheme_(scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme_, &catcher, "take");
+    }
+    ~RealOpener() { QDesktopServices::unsetUrlHandler(scheme_); }
+    bool open(const QUrl& url) { return qt_.services().urls->open(url); }
+
+    LinkCatcher catcher;
+
+private:
+    platform::QtPlatform qt_;
+    QString scheme_;
+};
+
 }  // namespace
 
 TEST(UrlHandler, RealOpenerRefusesAMailLinkWhenTheDesktopHasNoMailProgram)
 {
-    platform::QtPlatform qt;
-    platform::UrlOpener& urls = *qt.services().urls;
-    LinkCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "take");
+    RealOpener urls(QStringLiteral("mailto"));
+    const QList<QUrl>& caught = urls.catcher.caught;
     const QUrl mail(QStringLiteral("mailto:results@example.org?subject=x"));
     {
         FakeDesktop none("mailto", "", 0);
         none.program("x-www-browser");  // a browser is no mail program
         EXPECT_FALSE(urls.open(mail));
-        EXPECT_TRUE(catcher.caught.isEmpty());
+        EXPECT_TRUE(caught.isEmpty());
     }
     {
         FakeDesktop thunderbird("mailto", "thunderbird.desktop\\n", 0);
         EXPECT_TRUE(urls.open(mail));
-        EXPECT_EQ(catcher.caught, QList<QUrl>{mail});
+        EXPECT_EQ(caught, QList<QUrl>{mail});
     }
     {
         // A query that fails tells nothing: the opener decides, as before.
         FakeDesktop broken("mailto", "", 3);
         EXPECT_TRUE(urls.open(mail));
-        EXPECT_EQ(catcher.caught.size(), 2);
+        EXPECT_EQ(caught.size(), 2);
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
 // No default program for web pages and none of the browsers xdg-open falls back to: the
 // page is not handed over. Any one of them is enough.
 TEST(UrlHandler, RealOpenerRefusesAWebPageWhenTheDesktopHasNoBrowser)
 {
-    platform::QtPlatform qt;
-    platform::UrlOpener& urls = *qt.services().urls;
-    LinkCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "take");
+    RealOpener urls(QStringLiteral("https"));
+    const QList<QUrl>& caught = urls.catcher.caught;
     const QUrl page(QStringLiteral("https://www.example.org/PuzzleDownloads.html"));
     int handedOver = 0;
     {
         FakeDesktop none("https", "", 0);
         EXPECT_FALSE(urls.open(page));
-        EXPECT_TRUE(catcher.caught.isEmpty());
+        EXPECT_TRUE(caught.isEmpty());
     }
     {
         FakeDesktop named("https", "firefox-esr.desktop\\n", 0);
         EXPECT_TRUE(urls.open(page));
-        EXPECT_EQ(catcher.caught.size(), ++handedOver);
+        EXPECT_EQ(caught.size(), ++handedOver);
     }
     for (const char* fallback : {"x-www-browser", "www-browser"}) {
         FakeDesktop debian("https", "", 0);
         debian.program(fallback);
         EXPECT_TRUE(urls.open(page)) << fallback;
-        EXPECT_EQ(catcher.caught.size(), ++handedOver) << fallback;
+        EXPECT_EQ(caught.size(), ++handedOver) << fallback;
     }
     {
         FakeDesktop browserVariable("https", "", 0);
         qputenv("BROWSER", (browserVariable.program("my-browser") + QStringLiteral(" %s")).toLocal8Bit());
         EXPECT_TRUE(urls.open(page));
-        EXPECT_EQ(catcher.caught.size(), ++handedOver);
+        EXPECT_EQ(caught.size(), ++handedOver);
     }
-    EXPECT_EQ(catcher.caught.value(0), page);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(caught.value(0), page);
 }
 
 #include "url_handler_test.moc"
