@@ -6,6 +6,9 @@
 //                        words placed out of requested, filled cells out of 500 and
 //                        crossings (cells shared by two words) per placed word.
 //   BM_LoadDictionary    loading a 100,000-line "WORD : CLUE" file.
+//   BM_LoadDictionaryOneWindowsLine
+//                        the same file with one Windows-1252 line in the middle, which makes
+//                        the file be read line by line.
 //   BM_Search/k          one search over that dictionary with a selection pattern.
 //   BM_FirstSearch/k     loading it and its first search, over the words (0) or the answers (1).
 #include "generator/ADictionary.h"
@@ -168,6 +171,28 @@ void BM_LoadDictionary(benchmark::State& state)
     state.counters["words"] = words;
 }
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDictionaryOneWindowsLine(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/one-windows-line.txt");
+    {
+        QFile in(bigDictionaryPath());
+        if (!in.open(QIODevice::ReadOnly)) std::exit(1);
+        QByteArray bytes = in.readAll();
+        bytes.insert(bytes.indexOf('\n', bytes.size() / 2) + 1, "GAR\xc7ON : Un enfant\n");
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::exit(1);
+    }
+    int words = 0;
+    for (auto _ : state) {
+        const ADictionary d(path);
+        words = d.count();
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = words;
+}
+BENCHMARK(BM_LoadDictionaryOneWindowsLine)->Unit(benchmark::kMillisecond);
 
 void BM_Search(benchmark::State& state)
 {

@@ -1,9 +1,11 @@
-// Fuzzes the dictionary file decoding (UTF-8, UTF-16, Windows-1252), parser and search.
-// Beyond "no crash, no memory error", a word that begins with a letter and ends with a
-// letter or digit must be found again by its own escaped text. (Patterns that begin with
-// anything else find nothing, and the search wants a word boundary after the pattern;
-// that is how the search is meant to work.)
-// Every word the answer search finds has an answer of A-Z and 1-9 only.
+// Fuzzes the dictionary file decoding (UTF-16, and UTF-8 or Windows-1252 line by line),
+// parser and search. Beyond "no crash, no memory error":
+// - ".*" finds every word that begins with a letter (whatever the bytes, the text is one
+//   the search can take);
+// - a word that begins with a letter and ends with a letter or digit is found again by
+//   its own escaped text. (Patterns that begin with anything else find nothing, and the
+//   search wants a word boundary after the pattern; that is how the search is meant to work.)
+// - every word the answer search finds has an answer of A-Z and 1-9 only.
 #include "generator/ADictionary.h"
 #include "generator/Answers.h"
 
@@ -28,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const DictionarySearchError&) {
         std::fprintf(stderr, "the catch-all pattern was refused\n");
         std::abort();
+    }
+    // The results are the words in list order, so they are walked side by side.
+    qsizetype next = 0;
+    for (const QString& word : dict.words()) {
+        if (next < all.size() && all[next] == word) {
+            ++next;
+        } else if (!word.isEmpty() && word.front().isLetter()) {
+            std::fprintf(stderr, "a word that begins with a letter was not found by .*\n");
+            std::abort();
+        }
     }
     // Check a handful of the words found: each is found again by its own text.
     for (qsizetype i = 0; i < all.size() && i < 8; ++i) {

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -72,17 +73,68 @@ ADictionary ADictionary::fromText(const QString& text)
     return d;
 }
 
+namespace {
+
+// Text decoded from UTF-16 with every surrogate that is not half of a pair made U+FFFD: a
+// cut or damaged character must not make the whole text unsearchable (the regular
+// expressions of the search refuse text with a lone surrogate).
+QString withoutLoneSurrogates(QString text)
+{
+    const qsizetype len = text.size();
+    for (qsizetype i = 0; i < len; ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate()) continue;
+        if (c.isHighSurrogate() && i + 1 < len && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+}  // namespace
+
 QString ADictionary::textOfFile(const QByteArray& bytes)
 {
     // The UTF-16 mark comes first: UTF-16 text of plain letters could pass for UTF-8 with
     // NUL bytes. (The marks FF FE and FE FF are never valid UTF-8 themselves.)
-    if (bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
-    if (bytes.startsWith("\xFE\xFF")) return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
-    if (QByteArrayView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
-    QStringDecoder windows1252("windows-1252");
-    // A Qt without ICU has no Windows-1252; Latin-1 differs from it only in 0x80-0x9F.
-    if (!windows1252.isValid()) return QString::fromLatin1(bytes);
-    return windows1252.decode(bytes);
+    if (bytes.startsWith("\xFF\xFE"))
+        return withoutLoneSurrogates(QStringDecoder(QStringDecoder::Utf16LE).decode(bytes));
+    if (bytes.startsWith("\xFE\xFF"))
+        return withoutLoneSurrogates(QStringDecoder(QStringDecoder::Utf16BE).decode(bytes));
+
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+    // A mark further on stays text (the decoder is told not to drop one at the start of
+    // what it decodes), so a line reads the same whichever piece of the file it is in.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    if (rest.isValidUtf8()) return utf8.decode(rest);
+
+    // Line by line: a line pasted from a Windows "ANSI" editor, or a last character cut
+    // off, spoils only its own line. Runs of UTF-8 lines are decoded whole; a line that is
+    // not UTF-8 is Windows-1252. CR and LF are the same in both, so line ends stay as they
+    // are and every line end is a place to split.
+    std::optional<QStringDecoder> windows1252;  // made at the first such line
+    QString text;
+    text.reserve(rest.size());
+    const char* const data = rest.data();
+    const qsizetype len = rest.size();
+    qsizetype run = 0;  // where the UTF-8 lines not yet decoded start
+    for (qsizetype pos = 0; pos < len;) {
+        qsizetype end = pos;
+        while (end < len && data[end] != '\n' && data[end] != '\r') ++end;
+        const QByteArrayView line = rest.sliced(pos, end - pos);
+        if (!line.isValidUtf8()) {
+            text += QString(utf8.decode(rest.sliced(run, pos - run)));
+            if (!windows1252) windows1252.emplace("windows-1252");
+            // A Qt without ICU has no Windows-1252; Latin-1 differs from it only in 0x80-0x9F.
+            text += windows1252->isValid() ? QString(windows1252->decode(line)) : QString::fromLatin1(line);
+            run = end;
+        }
+        pos = end + 1;
+    }
+    text += QString(utf8.decode(rest.sliced(run)));
+    return text;
 }
 
 void ADictionary::parse(const QString& text)

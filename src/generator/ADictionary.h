@@ -3,8 +3,8 @@
 // for it, loaded from a "WORD : CLUE" text file (one entry per line) and searched with an
 // anchored, case-insensitive pattern.
 //
-// File format (lines end at CR, LF or CR LF; a byte-order mark is skipped; the encoding as
-// textOfFile finds it, written as UTF-8):
+// File format (lines end at CR, LF or CR LF; a byte-order mark is skipped; read in the
+// encodings textOfFile finds, written as UTF-8):
 //   the word is the text before the first colon, trimmed and upper-cased; the clue is the
 //   rest of the line after the colon, less one blank right after it, kept exactly as
 //   written (further colons, case, inner and trailing blanks). A line without a colon or
@@ -35,10 +35,11 @@ public:
 
     // A dictionary parsed from text already in memory (no message, no file).
     static ADictionary fromText(const QString& text);
-    // The text of a dictionary file: UTF-8 when its bytes are valid UTF-8 (with or without
-    // a byte-order mark); otherwise UTF-16 after a UTF-16 byte-order mark (little or big
-    // endian, as Notepad saves "Unicode"), else Windows-1252 (the "ANSI" of editors on
-    // Windows in Western Europe).
+    // The text of a dictionary file. After a UTF-16 byte-order mark (little or big endian,
+    // as Notepad saves "Unicode") UTF-16, where a surrogate that is not half of a pair
+    // becomes U+FFFD. Otherwise line by line, less a UTF-8 byte-order mark: a line that is
+    // valid UTF-8 is UTF-8, any other line Windows-1252 (the "ANSI" of editors on Windows
+    // in Western Europe), so one pasted line spoils no other. Line ends stay as they are.
     static QString textOfFile(const QByteArray& bytes);
 
     // Tries "^" + pattern + "\b" (case ignored, Unicode letters) on every word and fills

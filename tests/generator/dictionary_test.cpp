@@ -358,6 +358,18 @@ QByteArray utf16(QStringConverter::Encoding encoding, const QString& text, bool 
     QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
     return encoder.encode(withLineEnds(text, crlf));
 }
+// UTF-16 after its byte-order mark, one code unit after another: unlike an encoder, this
+// writes a lone surrogate as it stands.
+QByteArray utf16Units(const QString& text, bool bigEndian)
+{
+    QByteArray out = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xff);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
 QByteArray utf16le(const QString& text, bool crlf) { return utf16(QStringConverter::Utf16LE, text, crlf); }
 QByteArray utf16be(const QString& text, bool crlf) { return utf16(QStringConverter::Utf16BE, text, crlf); }
 QByteArray windows1252(const QString&, bool crlf)
@@ -430,6 +442,151 @@ TEST(DictionaryEncodings, FileTextFollowsTheBytes)
     // Valid UTF-8 stays UTF-8, even where its bytes would also be Windows-1252 text.
     EXPECT_EQ(ADictionary::textOfFile("\xc3\xa9t\xc3\xa9"), QString::fromUtf8("été"));
     EXPECT_EQ(ADictionary::textOfFile("\xe9t\xe9"), QString::fromUtf8("été"));
+    // Line by line: lines that are not UTF-8 leave the others alone, and every line end stays.
+    EXPECT_EQ(ADictionary::textOfFile("caf\xc3\xa9\r\ngar\xe7on\rb\x9cuf\n\xc3\xa9t\xc3\xa9\n"),
+              QString::fromUtf8("café\r\ngarçon\rbœuf\nété\n"));
+    // A UTF-8 byte-order mark goes, whatever the lines after it are.
+    EXPECT_EQ(ADictionary::textOfFile("\xef\xbb\xbf\xc3\xa9t\xc3\xa9\ngar\xe7on"), QString::fromUtf8("été\ngarçon"));
+    EXPECT_EQ(ADictionary::textOfFile("\xef\xbb\xbfgar\xe7on\n\xc3\xa9t\xc3\xa9"), QString::fromUtf8("garçon\nété"));
+    // In UTF-16 a surrogate that is not half of a pair becomes U+FFFD; a pair stays.
+    const QString lone = QString(QChar(0xD800)) + "A" + QChar(0xDC00) + QString::fromUtf8("🍎") + QChar(0xD83D);
+    EXPECT_EQ(ADictionary::textOfFile(utf16Units(lone, false)).remove(QChar(0xFEFF)),
+              QString::fromUtf8("\uFFFDA\uFFFD🍎\uFFFD"));
+    EXPECT_EQ(ADictionary::textOfFile(utf16Units(lone, true)).remove(QChar(0xFEFF)),
+              QString::fromUtf8("\uFFFDA\uFFFD🍎\uFFFD"));
+}
+
+// ---- A file that is mostly right: one line that is not -------------------------------
+
+// A teacher's own UTF-8 list with one line pasted from a Windows "ANSI" editor: the
+// GARÇON line is Windows-1252, its neighbours UTF-8.
+QByteArray teacherList(const char* lineEnd)
+{
+    QByteArray out;
+    for (const char* line : {"CAF\xc3\x89 : Une boisson chaude", "GAR\xc7ON : Le gar\xe7on d\x92\xe0 c\xf4t\xe9",
+                             "\xc3\x89T\xc3\x89 : La saison chaude",
+                             "\xc3\x89L\xc3\x88VE : Il apprend \xc3\xa0 l\xe2\x80\x99\xc3\xa9"
+                             "cole"})
+        out += QByteArray(line) + lineEnd;
+    return out;
+}
+
+struct OneBadLineCase {
+    const char* name;
+    QByteArray (*bytes)();
+    std::vector<const char*> words;    // in file order
+    std::vector<const char*> clues;    // of each word
+    std::vector<const char*> answers;  // the answers the answer search finds, in order
+};
+
+void PrintTo(const OneBadLineCase& c, std::ostream* os) { *os << c.name; }
+
+class DictionaryOneBadLine : public ::testing::TestWithParam<OneBadLineCase> {};
+
+QStringList fromUtf8(const std::vector<const char*>& texts)
+{
+    QStringList out;
+    for (const char* t : texts) out << QString::fromUtf8(t);
+    return out;
+}
+
+TEST_P(DictionaryOneBadLine, SpoilsNoOtherLine)
+{
+    const OneBadLineCase& c = GetParam();
+    fake::Platform fp;
+    const QString path = fp.tempDir() + "/Ma liste.txt";
+    ASSERT_TRUE(testfiles::writeBytes(path, c.bytes()));
+    const QStringList words = fromUtf8(c.words);
+    const QStringList clues = fromUtf8(c.clues);
+
+    // The file as a dictionary, and as the user's dictionary chosen with Open Dictionary.
+    auto g = gentest::freshGlobals();
+    ASSERT_EQ(generator::loadCustomDictionary(*g, path), generator::CustomLoad::Loaded);
+    ADictionary file(path);
+    for (const ADictionary* d : {&file, g->myDictionary.get()}) {
+        EXPECT_EQ(d->words(), words);
+        for (qsizetype i = 0; i < words.size(); ++i) EXPECT_EQ(d->GetDefinition(words[i]), clues.value(i));
+        QStringList found;
+        d->FindInDictionary(".*", found);
+        EXPECT_EQ(found, words);
+        d->FindAnswers(".*", found);
+        QStringList answers;
+        for (const QString& w : found) answers << generator::foldAnswer(w);
+        EXPECT_EQ(answers, fromUtf8(c.answers));
+    }
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+}
+
+const std::vector<const char*> kTeacherWords = {"CAFÉ", "GARÇON", "ÉTÉ", "ÉLÈVE"};
+const std::vector<const char*> kTeacherClues = {"Une boisson chaude", "Le garçon d’à côté", "La saison chaude",
+                                                "Il apprend à l’école"};
+const std::vector<const char*> kTeacherAnswers = {"CAFE", "GARCON", "ETE", "ELEVE"};
+
+// UTF-16 with lone surrogates: one in a word, one in a clue; a cut-off pair at the end.
+QString withLoneSurrogates(const char* lineEnd)
+{
+    return QString::fromUtf8("CAFÉ : Une boisson chaude") + lineEnd + "GAR" + QChar(0xD800) + "ON : Un enfant" + lineEnd +
+           QString::fromUtf8("ÉTÉ : La saison ") + QChar(0xDC00) + "chaude" + lineEnd +
+           QString::fromUtf8("ÉLÈVE : Il apprend à l’école") + lineEnd + QString::fromUtf8("POMME : Un fruit 🍎") +
+           lineEnd + "PRUNE : Un fruit " + QChar(0xD83D);
+}
+const std::vector<const char*> kLoneWords = {"CAFÉ", "GAR\uFFFDON", "ÉTÉ", "ÉLÈVE", "POMME", "PRUNE"};
+const std::vector<const char*> kLoneClues = {"Une boisson chaude",   "Un enfant",         "La saison \uFFFDchaude",
+                                             "Il apprend à l’école", "Un fruit 🍎", "Un fruit \uFFFD"};
+// The word with U+FFFD cannot be typed, so it has no answer.
+const std::vector<const char*> kLoneAnswers = {"CAFE", "ETE", "ELEVE", "POMME", "PRUNE"};
+
+const OneBadLineCase kOneBadLineCases[] = {
+    {"UTF-8 with a Windows-1252 line", [] { return teacherList("\n"); }, kTeacherWords, kTeacherClues,
+     kTeacherAnswers},
+    {"UTF-8 with a Windows-1252 line CR LF", [] { return teacherList("\r\n"); }, kTeacherWords, kTeacherClues,
+     kTeacherAnswers},
+    {"UTF-8 with a Windows-1252 line CR", [] { return teacherList("\r"); }, kTeacherWords, kTeacherClues,
+     kTeacherAnswers},
+    {"UTF-8 byte-order mark and a Windows-1252 line",
+     [] { return "\xef\xbb\xbf" + teacherList("\r\n"); }, kTeacherWords, kTeacherClues, kTeacherAnswers},
+    {"Windows-1252 line last without a line end",
+     [] { return "CAF\xc3\x89 : Une boisson chaude\nGAR\xc7ON : Le gar\xe7on d\x92\xe0 c\xf4t\xe9" + QByteArray(); },
+     {"CAFÉ", "GARÇON"}, {"Une boisson chaude", "Le garçon d’à côté"}, {"CAFE", "GARCON"}},
+    {"UTF-16LE with lone surrogates", [] { return utf16Units(withLoneSurrogates("\n"), false); }, kLoneWords,
+     kLoneClues, kLoneAnswers},
+    {"UTF-16BE with lone surrogates CR LF", [] { return utf16Units(withLoneSurrogates("\r\n"), true); }, kLoneWords,
+     kLoneClues, kLoneAnswers},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DictionaryOneBadLine, ::testing::ValuesIn(kOneBadLineCases), gentest::CaseNamer());
+
+// The shipped French dictionary with one line added in a Windows editor.
+TEST(DictionaryOneBadLine, ShippedFrenchDictionaryKeepsEveryClue)
+{
+    fake::Platform fp;
+    const QString shipped = QStringLiteral(ZZP_SOURCE_DIR "/resources/dictionaries/Dictionary_French.txt");
+    const ADictionary original(shipped);
+    ASSERT_GT(original.count(), 0);
+    const QString facade = QString::fromUtf8("FAÇADE");
+    ASSERT_FALSE(original.contains(facade)) << "the added word must be a new one";
+    const QString path = fp.tempDir() + "/Dictionary_French.txt";
+    ASSERT_TRUE(testfiles::writeBytes(path, testfiles::readBytes(shipped) + "\nFA\xc7" "ADE : Le devant d\x92un b\xe2timent\n"));
+
+    const ADictionary added(path);
+    QStringList garbled;
+    for (const QString& w : added.words()) {
+        const QString line = w + " : " + added.GetDefinition(w);
+        if (line.contains(QString::fromUtf8("Ã"))) garbled << line;
+    }
+    EXPECT_TRUE(garbled.isEmpty()) << garbled.size() << " garbled lines, such as: "
+                                   << garbled.value(0).toStdString();
+    EXPECT_EQ(added.words(), original.words() + QStringList{facade});
+    QStringList changed;
+    for (const QString& w : original.words())
+        if (added.GetDefinition(w) != original.GetDefinition(w)) changed << w;
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(", ").toStdString();
+    EXPECT_EQ(added.GetDefinition(facade), QString::fromUtf8("Le devant d’un bâtiment"));
+    QStringList before, after;
+    original.FindAnswers(".*", before);
+    added.FindAnswers(".*", after);
+    EXPECT_EQ(after, before + QStringList{facade});
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
 }
 
 }  // namespace
