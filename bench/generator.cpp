@@ -159,9 +159,9 @@ const QString& bigDictionaryPath()
     return path;
 }
 
-void BM_LoadDictionary(benchmark::State& state)
+// Loads the dictionary file at `path` in each iteration.
+void loadEachTime(benchmark::State& state, const QString& path)
 {
-    const QString& path = bigDictionaryPath();
     int words = 0;
     for (auto _ : state) {
         const ADictionary d(path);
@@ -170,6 +170,8 @@ void BM_LoadDictionary(benchmark::State& state)
     }
     state.counters["words"] = words;
 }
+
+void BM_LoadDictionary(benchmark::State& state) { loadEachTime(state, bigDictionaryPath()); }
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDictionaryOneWindowsLine(benchmark::State& state)
@@ -184,13 +186,7 @@ void BM_LoadDictionaryOneWindowsLine(benchmark::State& state)
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::exit(1);
     }
-    int words = 0;
-    for (auto _ : state) {
-        const ADictionary d(path);
-        words = d.count();
-        benchmark::DoNotOptimize(words);
-    }
-    state.counters["words"] = words;
+    loadEachTime(state, path);
 }
 BENCHMARK(BM_LoadDictionaryOneWindowsLine)->Unit(benchmark::kMillisecond);
 
