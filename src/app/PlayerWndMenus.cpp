@@ -10,7 +10,6 @@
 #include "app/PasswordWnd.h"
 #include "app/PlayerMenuBar.h"
 #include "model/Globals.h"
-#include "platform/Platform.h"
 
 #include <QAction>
 #include <QApplication>
