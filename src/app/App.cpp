@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 
 #include <QFileOpenEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -36,6 +37,12 @@ void App::Event_Open()
 
 void App::Event_OpenDocument(const QString& file)
 {
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        Globals::MessageOk(kFileNotFound(), kFileNotFound1().arg(QDir::toNativeSeparators(info.absoluteFilePath())),
+                           QString());
+        return;
+    }
     if (documents::accept(file) == documents::Accepted::No) {
         Globals::MessageOk(kInvalidFileError(), kInvalidFileError2(), QString());
         return;

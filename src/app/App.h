@@ -28,7 +28,8 @@ public:
     void Event_Open();
 
     // A document handed over by the desktop (command line, file-open event): opened
-    // when it passes the acceptance test, else refused with "Invalid File Error".
+    // when it passes the acceptance test, else refused with "Invalid File Error"; a file
+    // that is not there is named in "File Not Found".
     static void Event_OpenDocument(const QString& file);
     // The document paths among the program's arguments (everything after the
     // program's name that is not an option of Qt's own).

@@ -444,7 +444,7 @@ bool PlayerWnd::Event_CancelClose()
         SaveWin();
         return false;
     case PromptOutcome::Proceed:
-        changesDroppedFor_.reset();  // quitting lets the changes go for good
+        newLetGo_.reset();  // quitting lets the changes go for good
         if (quitRequest) quitRequest();
         SaveWin();
         return false;
@@ -506,7 +506,7 @@ void PlayerWnd::Event_DropObject(const QMimeData* item)
         Globals::MessageOk(App::kFileTypeErrorMsg(), App::kFileTypeErrorMsg1(), QString());
         return;
     }
-    openDocumentFromDesktop(file);
+    openDroppedDocument(file);
 }
 
 // Drops on the toolbar and the window's other edges count as drops on the window.
@@ -533,7 +533,7 @@ void PlayerWnd::Canvas2_DropObject(const QMimeData* item)
         platform::dialogs().simpleMessage(QStringLiteral("File type not recognised"));
         return;
     }
-    openDocumentFromDesktop(file);
+    openDroppedDocument(file);
 }
 
 // ---- PlayerWindow hooks ------------------------------------------------------------------------

@@ -176,13 +176,27 @@ public:
     // Runs `action` unless the user cancels the unsaved-changes prompt or the save
     // fails. Returns what happened.
     enum class PromptOutcome { Proceed, Stopped, SavedMeanwhile };
-    PromptOutcome askToSaveChanges();
-    // Don't Save counts the puzzle as saved only for the action it let through. Called when
-    // that action has ended (the open dialog closed, the auto-create window closed): with
-    // the same puzzle still loaded, its changes are unsaved again.
+    // Don't Save counts the puzzle as saved only for the action it let through: what it
+    // let go is the puzzle loaded then and the documents saved by then.
+    struct ChangesLetGo {
+        quint64 puzzle = 0;
+        quint64 saves = 0;
+    };
+    // The prompt; a Don't Save answer is recorded in `letGo` for the action to end.
+    PromptOutcome askToSaveChanges(std::optional<ChangesLetGo>* letGo = nullptr);
+    // The prompt of the New tool and of the auto-create window's Create: a Don't Save
+    // answer lasts until the auto-create window closes.
+    PromptOutcome askToSaveChangesForNew();
+    // Ends the action a Don't Save answer let through: with the same puzzle still loaded
+    // and nothing saved since, its changes are unsaved again.
+    static void endPromptedAction(std::optional<ChangesLetGo>& letGo);
+    // The auto-create window has closed, whether or not it made a puzzle.
     void promptedActionEnded();
     // File > Open and the Open tool: the prompt, then the open dialog.
     void openAfterPrompt();
+    // A document dropped on the window: one that will be opened asks the prompt first;
+    // one that will be refused asks nothing and changes nothing.
+    void openDroppedDocument(const QString& file);
     // The confirmation sheet; true when the user did not confirm with "&Ok".
     bool AreYouSure(const QString& message, const QString& explanation);
     // The no-puzzle message of Mark and the clock tools.
@@ -337,6 +351,6 @@ private:
     std::unique_ptr<Resizer> resizer_;
     bool renderPending_ = false;
     bool dark_ = false;
-    // Set by Don't Save until the action it let through ends: the puzzle loaded then.
-    std::optional<quint64> changesDroppedFor_;
+    // What a Don't Save before New let go, until the auto-create window closes.
+    std::optional<ChangesLetGo> newLetGo_;
 };

@@ -179,7 +179,7 @@ bool PlayerWnd::_FileQuit_Action()
         SaveWin();
         break;
     case PromptOutcome::Proceed:
-        changesDroppedFor_.reset();  // quitting lets the changes go for good
+        newLetGo_.reset();  // quitting lets the changes go for good
         if (quitRequest) quitRequest();
         SaveWin();
         break;

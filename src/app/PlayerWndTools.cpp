@@ -14,7 +14,7 @@
 
 // ---- Unsaved-changes prompt and confirmation ------------------------------------------------
 
-PlayerWnd::PromptOutcome PlayerWnd::askToSaveChanges()
+PlayerWnd::PromptOutcome PlayerWnd::askToSaveChanges(std::optional<ChangesLetGo>* letGo)
 {
     Globals& g = theGlobals();
     if (g.gsavecrossword) return PromptOutcome::Proceed;
@@ -40,29 +40,49 @@ PlayerWnd::PromptOutcome PlayerWnd::askToSaveChanges()
     }
     case platform::MsgButton::Alternate:
         g.gsavecrossword = true;
-        changesDroppedFor_ = g.puzzleSerial;
+        if (letGo) *letGo = ChangesLetGo{g.puzzleSerial, g.documentSaves};
         return PromptOutcome::Proceed;
     default:
         return PromptOutcome::Stopped;
     }
 }
 
-void PlayerWnd::promptedActionEnded()
+PlayerWnd::PromptOutcome PlayerWnd::askToSaveChangesForNew() { return askToSaveChanges(&newLetGo_); }
+
+void PlayerWnd::endPromptedAction(std::optional<ChangesLetGo>& letGo)
 {
-    const std::optional<quint64> droppedFor = std::exchange(changesDroppedFor_, std::nullopt);
+    const std::optional<ChangesLetGo> ended = std::exchange(letGo, std::nullopt);
     Globals& g = theGlobals();
-    if (droppedFor && *droppedFor == g.puzzleSerial) g.gsavecrossword = false;
+    if (ended && ended->puzzle == g.puzzleSerial && ended->saves == g.documentSaves) g.gsavecrossword = false;
 }
+
+void PlayerWnd::promptedActionEnded() { endPromptedAction(newLetGo_); }
+
+namespace {
+// Ends the action a prompt let through when it goes out of scope, also when the action
+// ends with an error of its own.
+struct PromptedActionScope {
+    std::optional<PlayerWnd::ChangesLetGo> letGo;
+    ~PromptedActionScope() { PlayerWnd::endPromptedAction(letGo); }
+};
+}  // namespace
 
 void PlayerWnd::openAfterPrompt()
 {
-    if (askToSaveChanges() != PromptOutcome::Proceed) return;
-    // Also when reading the chosen document fails with an error of its own.
-    struct Ended {
-        PlayerWnd* w;
-        ~Ended() { w->promptedActionEnded(); }
-    } ended{this};
+    PromptedActionScope action;
+    if (askToSaveChanges(&action.letGo) != PromptOutcome::Proceed) return;
     LoadFW();
+}
+
+void PlayerWnd::openDroppedDocument(const QString& file)
+{
+    PromptedActionScope action;
+    const Globals& g = theGlobals();
+    // A document that will be refused says why in its own message and asks nothing.
+    if (!g.gsavecrossword && documents::opensFromDesktop(g, *this, file) &&
+        askToSaveChanges(&action.letGo) != PromptOutcome::Proceed)
+        return;
+    openDocumentFromDesktop(file);
 }
 
 bool PlayerWnd::AreYouSure(const QString& message, const QString& explanation)
@@ -101,7 +121,7 @@ void PlayerWnd::Toolbar21_Action(QAction* item)
     };
 
     if (is(name, "NewXW")) {
-        if (askToSaveChanges() == PromptOutcome::Proceed) openAutoCreateWindow();
+        if (askToSaveChangesForNew() == PromptOutcome::Proceed) openAutoCreateWindow();
     } else if (is(name, "OpenTool")) {
         openAfterPrompt();
     } else if (is(name, "SaveTool")) {

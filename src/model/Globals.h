@@ -89,6 +89,7 @@ struct Globals {
     QString savevolfileold;
     bool gsavecrossword = false;  // true while there are no unsaved changes
     quint64 puzzleSerial = 0;     // counts arriving puzzles (documents read, puzzles built)
+    quint64 documentSaves = 0;    // counts player documents written
     QString author;
     QString Puzzletitle;
     QString instructions;

@@ -54,36 +54,57 @@ bool readFile(const QString& path, QByteArray& bytes)
     return file.error() == QFileDevice::NoError;
 }
 
+// A document read into a fresh copy of the state, not yet taken over.
+struct DocumentRead {
+    int marker = docformat::kNoMarker;  // kNoMarker for an unreadable file, 0 for an old version
+    docformat::ReadResult result;
+    std::unique_ptr<Globals> fresh;
+    docformat::PlayerEntries entries;
+};
+
+// Reads the file at `path` as `reader` does, leaving `g` and the window untouched. With
+// `resetFirst`, the letters and entries start empty, as the player reset will leave them
+// by the time the document is taken over.
+DocumentRead readDocumentInto(const Globals& g, const PlayerWindow& w, const QString& path, Reader reader,
+                              bool resetFirst)
+{
+    DocumentRead read;
+    QByteArray bytes;
+    // An unreadable file, or one whose first line is no layout marker, is damaged.
+    read.marker = path.isEmpty() || !readFile(path, bytes) ? docformat::kNoMarker : docformat::readMarker(bytes);
+    if (read.marker == docformat::kNoMarker || read.marker == 0) return read;
+
+    read.fresh = std::make_unique<Globals>(g);
+    read.entries = w.playwords;
+    if (resetFirst) {
+        for (int x = 1; x <= limits::kMaxX; ++x)
+            for (int y = 1; y <= limits::kMaxY; ++y) read.fresh->pletter[x][y] = QString();
+        for (int i = 1; i <= limits::kMaxEntries; ++i) read.entries[i] = QString();
+    }
+    const EntriesBlock block =
+        reader == Reader::LoadFW1 ? EntriesBlock::Read : docformat::entriesBlockForName(QFileInfo(path).fileName());
+    read.result = docformat::readDocument(bytes, block, *read.fresh, read.entries);
+    return read;
+}
+
 // The reading procedure shared by the three readers.
 void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader reader, bool resetFirst)
 {
     try {
         const QFileInfo info(path);
-        QByteArray bytes;
-        // An unreadable file, or one whose first line is no layout marker, is damaged.
-        const int marker = path.isEmpty() || !readFile(path, bytes) ? docformat::kNoMarker : docformat::readMarker(bytes);
-        if (marker == docformat::kNoMarker) {
+        DocumentRead read = readDocumentInto(g, w, path, reader, resetFirst);
+        if (read.marker == docformat::kNoMarker) {
             showLoadingError();
             return;
         }
-        if (marker == 0) {
+        if (read.marker == 0) {
             platform::dialogs().simpleMessage(
                 fixed(reader == Reader::OpenFW ? text::kOldFilesDropped : text::kOldFiles));
             return;
         }
-        if (marker == 5 && reader != Reader::OpenFW) platform::dialogs().simpleMessage(fixed(text::kVersion5));
+        if (read.marker == 5 && reader != Reader::OpenFW) platform::dialogs().simpleMessage(fixed(text::kVersion5));
 
-        auto fresh = std::make_unique<Globals>(g);
-        docformat::PlayerEntries entries = w.playwords;
-        if (resetFirst) {  // what the player reset will have emptied by the time we commit
-            for (int x = 1; x <= limits::kMaxX; ++x)
-                for (int y = 1; y <= limits::kMaxY; ++y) fresh->pletter[x][y] = QString();
-            for (int i = 1; i <= limits::kMaxEntries; ++i) entries[i] = QString();
-        }
-        const EntriesBlock block =
-            reader == Reader::LoadFW1 ? EntriesBlock::Read : docformat::entriesBlockForName(info.fileName());
-        const docformat::ReadResult result = docformat::readDocument(bytes, block, *fresh, entries);
-
+        const docformat::ReadResult& result = read.result;
         switch (result.outcome) {
         case ReadOutcome::RefusedMarker:
             platform::dialogs().simpleMessage(
@@ -106,12 +127,13 @@ void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader r
 
         if (resetFirst) init(g, w);
 
-        fresh->currentdir = info.absolutePath();
-        fresh->savevolfile = info.absoluteFilePath();
-        fresh->currentfile = info.fileName();
-        docformat::commitDocument(g, *fresh);
+        Globals& fresh = *read.fresh;
+        fresh.currentdir = info.absolutePath();
+        fresh.savevolfile = info.absoluteFilePath();
+        fresh.currentfile = info.fileName();
+        docformat::commitDocument(g, fresh);
         startClean(g, w);
-        w.playwords = entries;
+        w.playwords = read.entries;
         for (auto& column : w.playgrid) column.fill(0);
         w.setWindowTitleText(windowTitleFor(g.currentfile));
 
@@ -151,6 +173,7 @@ bool writeStep(Globals& g, PlayerWindow& w, const QString& path)
     g.savevolfile = info.absoluteFilePath();
     g.currentdir = info.absolutePath();
     g.currentfile = info.fileName();
+    ++g.documentSaves;
     w.setWindowTitleText(windowTitleFor(g.currentfile));
     return true;
 }
@@ -241,6 +264,18 @@ void OpenFW(Globals& g, PlayerWindow& w, const QString& path)
 void InitAndOpenFW(Globals& g, PlayerWindow& w, const QString& path)
 {
     readDocumentFile(g, w, path, Reader::OpenFW, true);
+}
+
+bool opensFromDesktop(const Globals& g, const PlayerWindow& w, const QString& path)
+{
+    try {
+        const DocumentRead read = readDocumentInto(g, w, path, Reader::OpenFW, true);
+        return read.fresh && read.result.outcome == ReadOutcome::Ok;
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        if (!errors::isNilOrOutOfBounds(error)) throw;
+        return false;
+    }
 }
 
 bool SavePZD(Globals& g, PlayerWindow& w)

@@ -25,13 +25,16 @@ void OpenFW(Globals& g, PlayerWindow& w, const QString& path);
 // runs only once the document has been found good, so a refused document leaves the
 // previous puzzle and its progress as they were.
 void InitAndOpenFW(Globals& g, PlayerWindow& w, const QString& path);
+// Whether InitAndOpenFW would take the document over, found without showing anything or
+// changing the state: false for a file it would refuse with a message of its own.
+bool opensFromDesktop(const Globals& g, const PlayerWindow& w, const QString& path);
 
 // The writers of the player document; each returns true when the document was written
 // (false after a cancelled dialog or a failed write, which leaves the old file as it was).
 // Each writes the file that playerDocumentPath gives for the file chosen (the dialogs
 // only pick a name), and asks once, naming that file and with Cancel the default, before
 // replacing any existing file other than the open player document saved in place; a
-// creator document is never written.
+// creator document is never written. Each document written counts in Globals::documentSaves.
 // File > Save: asks for a file only for an untitled puzzle or a creator document.
 bool SavePZD(Globals& g, PlayerWindow& w);
 // The unsaved-changes prompt's save for names other than ".zdptext": always asks.

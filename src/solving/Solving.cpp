@@ -169,7 +169,8 @@ void Solver::gotFocus(ClueList list)
 bool Solver::keyDown(ClueList list, const QString& key)
 {
     if (list == ClueList::Across) g.rsMyModule = QStringLiteral("Keydown");
-    g.gsavecrossword = false;
+    // With no puzzle loaded there is nothing a key could change.
+    if (g.totalwords > 0) g.gsavecrossword = false;
 
     if (key == keytext::backspace()) eraseLetter(list);
     else if (key == keytext::up()) moveSelection(list, -1);

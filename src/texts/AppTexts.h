@@ -580,6 +580,8 @@ struct AppTexts {
     static QString kReplaceFileMsg(const QString& language = QString());
     static QString kReplaceFileMsg1(const QString& language = QString());
     static QString kReplaceFileBtn(const QString& language = QString());
+    static QString kFileNotFound(const QString& language = QString());
+    static QString kFileNotFound1(const QString& language = QString());
     static QString kPictureError(const QString& language = QString());
     static QString kPictureTooLarge(const QString& language = QString());
     static QString kPictureFileTooLarge(const QString& language = QString());

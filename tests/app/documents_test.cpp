@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/DocumentAcceptance.h"
 #include "app/MainControls.h"
+#include "FileBytes.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -64,6 +65,7 @@ TEST_F(ShellTest, EachEntryRefusesInItsOwnWordsAndChangesNothing)
     g.peeks = 3;
     const QString title = w.windowTitle();
     const QString refused = QDir(fakes.tempDir()).filePath("Puzzle.zdq");
+    ASSERT_TRUE(testfiles::writeBytes(refused, "6\n"));
     std::unique_ptr<QMimeData> drag(dragOf({refused}));
     std::unique_ptr<QMimeData> noFile(dragOf({"https://example.org/Puzzle.zdptext"}));
 
@@ -112,12 +114,12 @@ TEST_F(ShellTest, DragWithoutAFileIsTakenAndRefusedAsAFileError)
     EXPECT_EQ(w.windowTitle(), title);
 }
 
-TEST_F(ShellTest, AcceptedDropOpensTheFirstFileWithoutPromptAndResetsPeeks)
+TEST_F(ShellTest, AcceptedDropWithNothingUnsavedOpensTheFirstFileWithoutPromptAndResetsPeeks)
 {
     TestWindow w;
     loadSample(w);
     Globals& g = theGlobals();
-    g.gsavecrossword = false;
+    ASSERT_TRUE(g.gsavecrossword);
     g.peeks = 2;
     const QString second = sampleCopy(QStringLiteral("Solar System.zdqtext"));
     const QString first = QDir(fakes.tempDir()).filePath("Renamed.zd5");
@@ -152,6 +154,31 @@ TEST_F(ShellTest, DamagedDocumentFromTheDesktopKeepsThePuzzleAndItsProgress)
     EXPECT_EQ(g.pletter[3][3], "K");
     EXPECT_EQ(g.peeks, 1);
     EXPECT_FALSE(g.gsavecrossword);
+}
+
+TEST_F(ShellTest, MissingDocumentFromTheCommandLineIsNamedAndChangesNothing)
+{
+    TestWindow w;
+    const QString missing = QDir(fakes.tempDir()).filePath("Week 3.zdptext");
+    // No puzzle yet, then the sample with a letter typed.
+    for (bool withPuzzle : {false, true}) {
+        if (withPuzzle) {
+            loadSample(w);
+            theGlobals().pletter[3][3] = QStringLiteral("K");
+            theGlobals().gsavecrossword = false;
+        }
+        const QString title = w.windowTitle();
+        const Globals before = theGlobals();
+        fakes.dialogs.clear();
+        App::Event_OpenDocument(missing);
+        EXPECT_EQ(boxes(), QStringList({"File Not Found|The file \"" + missing +
+                                        "\" could not be found. It may have been moved, renamed or deleted."}));
+        EXPECT_EQ(w.windowTitle(), title);
+        EXPECT_EQ(theGlobals().totalwords, before.totalwords);
+        EXPECT_EQ(theGlobals().currentfile, before.currentfile);
+        EXPECT_EQ(theGlobals().pletter[3][3], before.pletter[3][3]);
+        EXPECT_EQ(theGlobals().gsavecrossword, before.gsavecrossword);
+    }
 }
 
 TEST(AppArguments, DocumentsAreTheArgumentsAfterTheProgram)

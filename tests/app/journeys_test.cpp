@@ -7,6 +7,7 @@
 #include "FakePlatform.h"
 #include "FileBytes.h"
 #include "app/App.h"
+#include "app/MainControls.h"
 #include "app/PlayerWnd.h"
 #include "app/SelectAllField.h"
 #include "app/Toolbar2.h"
@@ -20,6 +21,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -139,6 +143,30 @@ public:
         item->trigger();
     }
     void tool(QAction* item) { main->Toolbar21_Action(item); }
+    // "M" typed into the first Across word with a real key press; its cell.
+    QPoint typeM()
+    {
+        Globals& g = G();
+        const QPoint cell(g.listx[g.acl[1]], g.listy[g.acl[1]]);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+        QApplication::sendEvent(main->AcrossLBox(), &press);
+        EXPECT_EQ(g.pletter[cell.x()][cell.y()].toUpper(), QStringLiteral("M"));
+        EXPECT_FALSE(g.gsavecrossword);
+        return cell;
+    }
+    // A file dragged from the file manager and dropped on `target`, through the real
+    // drag events.
+    void dropFile(QWidget* target, const QString& path)
+    {
+        QMimeData drag;
+        drag.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
     Toolbar2* toolbar() const { return main->Toolbar21(); }
     void tick(int times = 1)
     {
@@ -346,7 +374,17 @@ void printThenPrinted(Journey& j, bool viaTool)
 }
 
 // The ways an action that the unsaved-changes prompt let through can end.
-enum class AfterDontSave { OpenCancelled, OpenToolCancelled, OpenDamaged, Opened, NewClosed, NewThenOpened, Created };
+enum class AfterDontSave {
+    OpenCancelled,
+    OpenToolCancelled,
+    OpenDamaged,
+    Opened,
+    NewClosed,
+    NewThenOpened,
+    Created,
+    NewThenSavedThenClosed,
+    NewThenOpenCancelledThenCreated
+};
 
 // A letter typed, then an action answered with Don't Save: when the action ends with the
 // same puzzle loaded, the letter is an unsaved change again (File > Save works, Quit
@@ -355,11 +393,8 @@ void dontSaveThen(Journey& j, AfterDontSave end)
 {
     j.start();
     Globals& g = Journey::G();
-    const int x = g.listx[g.acl[1]], y = g.listy[g.acl[1]];
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
-    QApplication::sendEvent(j.main->AcrossLBox(), &press);
-    ASSERT_EQ(g.pletter[x][y].toUpper(), QStringLiteral("M"));
-    ASSERT_FALSE(g.gsavecrossword);
+    const QPoint cell = j.typeM();
+    const int x = cell.x(), y = cell.y();
     const QString other = j.copyOf(QStringLiteral("Solar System.zdqtext"));
     j.fakes.dialogs.messageAnswers = {platform::MsgButton::Alternate};
 
@@ -410,6 +445,31 @@ void dontSaveThen(Journey& j, AfterDontSave end)
         EXPECT_FALSE(g.gsavecrossword);
         EXPECT_TRUE(g.currentfile.isEmpty());
         return;
+    case AfterDontSave::NewThenSavedThenClosed: {
+        // A save while the auto-create window is up settles the changes: closing the
+        // window leaves them saved.
+        j.tool(j.toolbar()->NewXW);
+        j.typeM();
+        j.choose(j.main->FileSave());
+        ASSERT_TRUE(g.gsavecrossword);
+        AutoDictWnd::existing()->CancelButton()->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(g.gsavecrossword);
+        j.fakes.dialogs.clear();
+        j.choose(j.main->FileQuit());
+        EXPECT_TRUE(j.fakes.dialogs.messages.isEmpty());  // nothing to ask about
+        return;
+    }
+    case AfterDontSave::NewThenOpenCancelledThenCreated:
+        // An Open cancelled while the auto-create window is up asked nothing, so it
+        // gives back nothing that New let go: Create does not ask again.
+        j.tool(j.toolbar()->NewXW);
+        j.choose(j.main->FileOpen());
+        EXPECT_TRUE(g.gsavecrossword);
+        j.arrive(Route::Generated);
+        EXPECT_EQ(j.fakes.dialogs.messages.size(), 1);
+        EXPECT_TRUE(g.currentfile.isEmpty());
+        return;
     }
 
     ASSERT_EQ(j.fakes.dialogs.messages.value(0).message,
@@ -437,6 +497,110 @@ void dontSaveThen(Journey& j, AfterDontSave end)
     fake::RecordingWindow w;
     documents::OpenFW(reread, w, g.savevolfile);
     EXPECT_EQ(reread.pletter[x][y].toUpper(), QStringLiteral("M"));
+}
+
+// What happens to a drop onto a puzzle with a typed letter, a peek counted and the clock
+// running.
+enum class DropAnswer { Save, SaveCancelled, DontSave, Cancel, WrongKind, Damaged };
+
+void typeThenDrop(Journey& j, DropAnswer answer)
+{
+    // A creator document asks for a file name when saved; the test gives none.
+    const QString opened = j.start(answer == DropAnswer::SaveCancelled ? QStringLiteral("Solar System.zdqtext")
+                                                                       : QStringLiteral("Solar System.zdptext"));
+    const QString openedName = QFileInfo(opened).fileName();
+    Globals& g = Journey::G();
+    j.tool(j.toolbar()->TimerOnTool);
+    j.tick(2);
+    j.choose(j.main->OptionsShowVowels());
+    j.main->Timer2_Action();  // the peek is over; it stays counted
+    ASSERT_EQ(g.peeks, 1);
+    j.choose(j.main->LettercaseLowercase());
+    const QPoint cell = j.typeM();
+    const QString typed = g.pletter[cell.x()][cell.y()];
+    j.fakes.dialogs.clear();
+
+    QString dropped = j.copyOf(QStringLiteral("Solar System Picture.zdptext"));
+    if (answer == DropAnswer::WrongKind) {
+        dropped = QDir(j.fakes.tempDir()).filePath(QStringLiteral("Notes.txt"));
+        testfiles::writeBytes(dropped, "6\n");
+    } else if (answer == DropAnswer::Damaged) {
+        testfiles::writeBytes(dropped, QByteArray(64, '\0'));
+    }
+    switch (answer) {
+    case DropAnswer::Save:
+    case DropAnswer::SaveCancelled:
+        j.fakes.dialogs.messageAnswers = {platform::MsgButton::Action};
+        break;
+    case DropAnswer::DontSave:
+        j.fakes.dialogs.messageAnswers = {platform::MsgButton::Alternate};
+        break;
+    default:
+        j.fakes.dialogs.messageAnswers = {platform::MsgButton::Cancel};
+        break;
+    }
+    // On the grid, on the window's free area, on the window's edge.
+    QWidget* target = j.main->Canvas1();
+    if (answer == DropAnswer::DontSave) target = j.main->content();
+    if (answer == DropAnswer::Damaged) target = j.main.get();
+    j.dropFile(target, dropped);
+
+    const bool refused = answer == DropAnswer::WrongKind || answer == DropAnswer::Damaged;
+    const QString prompt = QStringLiteral("Do you want to save changes to this document before closing?");
+    if (refused) {
+        // Its own refusal, and no question.
+        EXPECT_EQ(j.fakes.dialogs.messages.size() + j.fakes.dialogs.simpleMessages.size(), 1);
+        for (const platform::MessageSpec& m : j.fakes.dialogs.messages) EXPECT_NE(m.message, prompt);
+    } else {
+        ASSERT_GE(j.fakes.dialogs.messages.size(), 1);
+        EXPECT_EQ(j.fakes.dialogs.messages[0].message, prompt);
+    }
+
+    const bool replaced = answer == DropAnswer::Save || answer == DropAnswer::DontSave;
+    if (replaced) {
+        // The drop runs as it does with nothing unsaved: a clean player on the new puzzle.
+        EXPECT_EQ(g.currentfile, QStringLiteral("Solar System Picture.zdptext"));
+        EXPECT_TRUE(g.gsavecrossword);
+        EXPECT_EQ(g.peeks, 0);
+        EXPECT_EQ(j.main->plettercase, 1);
+        EXPECT_FALSE(j.main->Timer1()->isActive());
+        EXPECT_TRUE(g.gtime.isEmpty());
+        Globals reread;
+        fake::RecordingWindow w;
+        documents::OpenFW(reread, w, opened);
+        // Save wrote the letter into the old file first; Don't Save left the file alone.
+        EXPECT_EQ(reread.pletter[cell.x()][cell.y()], answer == DropAnswer::Save ? typed : QString());
+        return;
+    }
+    // Nothing changed: puzzle, letter, clock, peek count, letter case and unsaved state.
+    EXPECT_EQ(g.currentfile, openedName);
+    EXPECT_EQ(g.pletter[cell.x()][cell.y()], typed);
+    EXPECT_FALSE(g.gsavecrossword);
+    EXPECT_EQ(g.peeks, 1);
+    EXPECT_EQ(j.main->plettercase, 0);
+    EXPECT_TRUE(j.main->Timer1()->isActive());
+    EXPECT_EQ(g.gtime, QStringLiteral("0:03"));
+    // Quit still asks.
+    j.fakes.dialogs.clear();
+    j.fakes.dialogs.messageAnswers = {platform::MsgButton::Cancel};
+    j.choose(j.main->FileQuit());
+    ASSERT_EQ(j.fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(j.fakes.dialogs.messages[0].message, prompt);
+}
+
+// With no puzzle loaded a key changes nothing: Quit asks nothing afterwards.
+void keyWithNoPuzzle(Journey& j)
+{
+    ASSERT_EQ(Journey::G().totalwords, 0);
+    ASSERT_TRUE(Journey::G().gsavecrossword);
+    j.main->AcrossLBox()->setFocus();
+    for (int key : {Qt::Key_M, Qt::Key_Backspace, Qt::Key_Down}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_M ? QStringLiteral("m") : QString());
+        QApplication::sendEvent(j.main->AcrossLBox(), &press);
+    }
+    EXPECT_TRUE(Journey::G().gsavecrossword);
+    j.choose(j.main->FileQuit());
+    EXPECT_TRUE(j.fakes.dialogs.messages.isEmpty());
 }
 
 struct JourneyCase {
@@ -477,7 +641,18 @@ INSTANTIATE_TEST_SUITE_P(
         JourneyCase{"DontSaveThenOpened", [](Journey& j) { dontSaveThen(j, AfterDontSave::Opened); }},
         JourneyCase{"DontSaveThenNewClosed", [](Journey& j) { dontSaveThen(j, AfterDontSave::NewClosed); }},
         JourneyCase{"DontSaveThenNewThenOpened", [](Journey& j) { dontSaveThen(j, AfterDontSave::NewThenOpened); }},
-        JourneyCase{"DontSaveThenCreated", [](Journey& j) { dontSaveThen(j, AfterDontSave::Created); }}),
+        JourneyCase{"DontSaveThenCreated", [](Journey& j) { dontSaveThen(j, AfterDontSave::Created); }},
+        JourneyCase{"DontSaveThenNewThenSavedThenClosed",
+                    [](Journey& j) { dontSaveThen(j, AfterDontSave::NewThenSavedThenClosed); }},
+        JourneyCase{"DontSaveThenNewThenOpenCancelledThenCreated",
+                    [](Journey& j) { dontSaveThen(j, AfterDontSave::NewThenOpenCancelledThenCreated); }},
+        JourneyCase{"TypeThenDropSave", [](Journey& j) { typeThenDrop(j, DropAnswer::Save); }},
+        JourneyCase{"TypeThenDropSaveCancelled", [](Journey& j) { typeThenDrop(j, DropAnswer::SaveCancelled); }},
+        JourneyCase{"TypeThenDropDontSave", [](Journey& j) { typeThenDrop(j, DropAnswer::DontSave); }},
+        JourneyCase{"TypeThenDropCancel", [](Journey& j) { typeThenDrop(j, DropAnswer::Cancel); }},
+        JourneyCase{"TypeThenDropWrongKind", [](Journey& j) { typeThenDrop(j, DropAnswer::WrongKind); }},
+        JourneyCase{"TypeThenDropDamaged", [](Journey& j) { typeThenDrop(j, DropAnswer::Damaged); }},
+        JourneyCase{"KeyWithNoPuzzle", keyWithNoPuzzle}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

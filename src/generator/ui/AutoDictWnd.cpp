@@ -387,7 +387,7 @@ void AutoDictWnd::CreateBtn_Action()
     request.languageCode = FindLocale();
     // The window is modeless: the puzzle may have changed since New opened it.
     PlayerWnd* main = mainWindow();
-    request.mayReplace = [main] { return main->askToSaveChanges() == PlayerWnd::PromptOutcome::Proceed; };
+    request.mayReplace = [main] { return main->askToSaveChangesForNew() == PlayerWnd::PromptOutcome::Proceed; };
     // The window closes in the middle of the creation; it is deleted only once this
     // handler has returned to the event loop.
     const generator::CreateOutcome out = generator::createPuzzle(
