@@ -1,5 +1,5 @@
-// The clues of the bundled dictionaries: none gives its answer away, none is just another
-// answer of the same length, and no two answers share the same clue.
+// The clues of the bundled dictionaries: none gives its answer away or holds a piece of it,
+// none is just another answer of the same length, and no two answers share the same clue.
 #include "FakePlatform.h"
 #include "GeneratorTestSupport.h"
 #include "generator/ADictionary.h"
@@ -73,6 +73,84 @@ TEST(ClueCheck, FindsTheAnswerOrItsFirstFiveLetters)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(givesAnswerAway(QString::fromUtf8(c.word), QString::fromUtf8(c.clue)), c.givesAway)
+            << c.word << " : " << c.clue;
+    }
+}
+
+// Short everyday words a clue may hold though they are a piece of its answer, as the words
+// of a clue fold: "able" (ADAPTABLE), "not" (NOTHING), "elle" (ECHELLE), "eau" (BATEAU),
+// "que" (QUESTION) and "des" (DESHERBER).
+bool isEverydayWord(const QString& folded)
+{
+    static const QSet<QString> everyday = {
+        QStringLiteral("ABLE"), QStringLiteral("NOT"), QStringLiteral("ELLE"),
+        QStringLiteral("EAU"),  QStringLiteral("QUE"), QStringLiteral("DES"),
+    };
+    return everyday.contains(folded);
+}
+
+// The first word of a clue that hands the pupil a piece of its answer, as it folds; "" when
+// none does. Answer and clue words are folded (A-Z, accents and case dropped), and a word
+// counts, unless it is one of the everyday words above, when
+// - it has four letters or more and its first four are in the answer: a piece of the
+//   answer, or a word that shares a stem with it ("back" BACKPACK, "bones" BONELESS,
+//   "héritage" DESHERITER, "angles" RECTANGLE);
+// - it holds the first four letters of an answer of four letters or more ("alone" LONELY);
+// - it has three letters or more and the answer begins or ends with it ("any" ANYTHING,
+//   "day" YESTERDAY, "cat" CAT);
+// - it ends in Y and, with I for that Y, meets one of the first and third rules ("body"
+//   BODILY, "day" DAILY);
+// - it begins with the answer less a final E, three letters or more ("valley" VALE).
+QString pieceOfItsAnswer(const QString& word, const QString& clue)
+{
+    const QString answer = generator::foldAnswer(word);
+    const QString stem = answer.endsWith(QLatin1Char('E')) ? answer.chopped(1) : QString();
+    for (const QString& w : foldedWords(clue)) {
+        if (isEverydayWord(w)) continue;
+        QStringList forms{w};
+        if (w.size() >= 3 && w.endsWith(QLatin1Char('Y'))) forms << w.chopped(1) + QLatin1Char('I');
+        for (const QString& f : forms) {
+            if (f.size() >= 4 && answer.contains(f.left(4))) return w;
+            if (f.size() >= 3 && (answer.startsWith(f) || answer.endsWith(f))) return w;
+        }
+        if (answer.size() >= 4 && w.contains(answer.left(4))) return w;
+        if (stem.size() >= 3 && w.startsWith(stem)) return w;
+    }
+    return {};
+}
+
+TEST(ClueCheck, FindsAPieceOfTheAnswer)
+{
+    struct Case {
+        const char* word;   // UTF-8
+        const char* clue;   // UTF-8
+        const char* piece;  // the clue word that gives it, folded; "" none
+    };
+    const Case cases[] = {
+        {"BACKPACK", "A bag worn on your back", "BACK"},
+        {"BONELESS", "With no bones in it", "BONES"},
+        {"DOCKYARD", "Docks and workshops", "DOCKS"},
+        {"DESHERITER", "Priver son enfant de sa part d'h\xc3\xa9ritage", "HERITAGE"},  // héritage
+        {"RECTANGLE", "Figure \xc3\xa0 quatre angles droits", "ANGLES"},               // à
+        {"GAULOIS", "Habitant de l'ancienne Gaule", "GAULE"},
+        {"LONELY", "Sad because you are alone", "ALONE"},
+        {"ANYTHING", "Any object at all", "ANY"},
+        {"YESTERDAY", "The day before today", "DAY"},
+        {"CAT", "A cat that purrs", "CAT"},
+        {"BODILY", "To do with the body", "BODY"},
+        {"DAILY", "Happening every day", "DAY"},
+        {"VALE", "A valley in a poem", "VALLEY"},
+        {"ADAPTABLE", "Able to change", ""},           // everyday words
+        {"ECHELLE", "Elle sert \xc3\xa0 monter", ""},  // à
+        {"BATEAU", "Il flotte sur l'eau", ""},
+        {"BRIGHTNESS", "How much light something gives off", ""},  // LIGH is not in it
+        {"COLDNESS", "Chill, or unfriendliness", ""},              // only the ending is shared
+        {"ASH", "Grey dust that a splash washes away", ""},        // SPLASH ends with it
+        {"VALLEY", "Low land between hills", ""},
+        {"DAY", "Twenty-four hours", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pieceOfItsAnswer(QString::fromUtf8(c.word), QString::fromUtf8(c.clue)).toStdString(), c.piece)
             << c.word << " : " << c.clue;
     }
 }
@@ -179,6 +257,18 @@ TEST_P(BundledClues, NoClueGivesItsAnswerAway)
         if (givesAnswerAway(w, dictionary->GetDefinition(w))) offending << line(w);
     }
     EXPECT_TRUE(offending.isEmpty()) << GetParam().file << ": clues that give their answer away:\n"
+                                     << offending.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(BundledClues, NoClueHoldsAPieceOfItsAnswer)
+{
+    QStringList offending;
+    for (const QString& w : dictionary->words()) {
+        const QString piece = pieceOfItsAnswer(w, dictionary->GetDefinition(w));
+        if (!piece.isEmpty()) offending << line(w) + QStringLiteral("   (") + piece + QLatin1Char(')');
+    }
+    EXPECT_TRUE(offending.isEmpty()) << GetParam().file << ": " << offending.size()
+                                     << " clues that hold a piece of their answer:\n"
                                      << offending.join(QLatin1Char('\n')).toStdString();
 }
 
