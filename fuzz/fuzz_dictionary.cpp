@@ -5,7 +5,9 @@
 // - a word that begins with a letter and ends with a letter or digit is found again by
 //   its own escaped text. (Patterns that begin with anything else find nothing, and the
 //   search wants a word boundary after the pattern; that is how the search is meant to work.)
-// - every word the answer search finds has an answer of A-Z and 1-9 only.
+// - every word the answer search finds has an answer of A-Z and 1-9 only;
+// - no word or clue holds a control character (tab, NUL, DEL, C1 ...): whatever the
+//   bytes, nothing of an entry is invisible.
 #include "generator/ADictionary.h"
 #include "generator/Answers.h"
 
@@ -30,6 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const DictionarySearchError&) {
         std::fprintf(stderr, "the catch-all pattern was refused\n");
         std::abort();
+    }
+    auto visible = [](const QString& s) {
+        return std::none_of(s.begin(), s.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+        });
+    };
+    for (const QString& word : dict.words()) {
+        if (!visible(word) || !visible(dict.GetDefinition(word))) {
+            std::fprintf(stderr, "a word or clue holds an invisible character\n");
+            std::abort();
+        }
     }
     // The results are the words in list order, so they are walked side by side.
     qsizetype next = 0;

@@ -98,10 +98,14 @@ QString ADictionary::textOfFile(const QByteArray& bytes)
 {
     // The UTF-16 mark comes first: UTF-16 text of plain letters could pass for UTF-8 with
     // NUL bytes. (The marks FF FE and FE FF are never valid UTF-8 themselves.)
+    // Stateless: an odd byte left at the end (a file cut short) becomes U+FFFD instead of
+    // being held back for more input that never comes.
     if (bytes.startsWith("\xFF\xFE"))
-        return withoutLoneSurrogates(QStringDecoder(QStringDecoder::Utf16LE).decode(bytes));
+        return withoutLoneSurrogates(
+            QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless).decode(bytes));
     if (bytes.startsWith("\xFE\xFF"))
-        return withoutLoneSurrogates(QStringDecoder(QStringDecoder::Utf16BE).decode(bytes));
+        return withoutLoneSurrogates(
+            QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless).decode(bytes));
 
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
@@ -123,9 +127,15 @@ QString ADictionary::textOfFile(const QByteArray& bytes)
     for (qsizetype pos = 0; pos < len;) {
         qsizetype end = pos;
         while (end < len && data[end] != '\n' && data[end] != '\r') ++end;
-        const QByteArrayView line = rest.sliced(pos, end - pos);
+        QByteArrayView line = rest.sliced(pos, end - pos);
         if (!line.isValidUtf8()) {
             text += QString(utf8.decode(rest.sliced(run, pos - run)));
+            // The UTF-8 mark of a file joined on after another stays a mark, whatever the
+            // rest of its first line is.
+            if (line.startsWith("\xEF\xBB\xBF")) {
+                text += QChar(0xFEFF);
+                line = line.sliced(3);
+            }
             if (!windows1252) windows1252.emplace("windows-1252");
             // A Qt without ICU has no Windows-1252; Latin-1 differs from it only in 0x80-0x9F.
             text += windows1252->isValid() ? QString(windows1252->decode(line)) : QString::fromLatin1(line);
@@ -137,7 +147,14 @@ QString ADictionary::textOfFile(const QByteArray& bytes)
     return text;
 }
 
-void ADictionary::parse(const QString& text)
+namespace {
+
+// C0 (with tab, CR and LF), DEL and C1.
+constexpr bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+}  // namespace
+
+void ADictionary::parse(QString text)
 {
     DictionaryChanged = false;
     NeedsSorted = false;
@@ -146,23 +163,30 @@ void ADictionary::parse(const QString& text)
     touched();
     // Clues of loaded entries are views into the file's text, which the dictionary keeps;
     // GetDefinition hands out copies.
-    source = text;
+    source = std::move(text);
     source.detach();  // our own buffer, whatever the caller does with theirs
 
     qsizetype pos = 0;
     const qsizetype len = source.size();
-    if (len > 0 && source.at(0) == QChar(0xFEFF)) pos = 1;
     ourDict.reserve(len / 24);
     wordList.reserve(len / 24);
-    const QChar* data = source.constData();
+    QChar* const data = source.data();
     while (pos < len) {
+        // A byte-order mark starts the file, and every file joined on after another.
+        while (pos < len && data[pos].unicode() == 0xFEFF) ++pos;
+        // The line is made fit to show as it is read: a tab (a spreadsheet's column
+        // break) reads as a blank, and any other control character as U+FFFD, so that
+        // nothing in a word or clue is invisible.
         qsizetype end = pos;
         qsizetype colon = -1;
-        while (end < len) {
+        for (; end < len; ++end) {
             const char16_t c = data[end].unicode();
-            if (c == u'\n' || c == u'\r') break;
-            if (c == u':' && colon < 0) colon = end;
-            ++end;
+            if (isControl(c)) {
+                if (c == u'\n' || c == u'\r') break;
+                data[end] = c == u'\t' ? QChar(u' ') : QChar(QChar::ReplacementCharacter);
+            } else if (c == u':' && colon < 0) {
+                colon = end;
+            }
         }
         if (colon >= 0) {
             QString word = QStringView(data + pos, colon - pos).trimmed().toString().toUpper();
@@ -171,7 +195,7 @@ void ADictionary::parse(const QString& text)
                 QString& clue = ourDict[word];
                 if (ourDict.size() != before) {
                     qsizetype clueStart = colon + 1;
-                    if (clueStart < end && data[clueStart] == QLatin1Char(' ')) ++clueStart;
+                    while (clueStart < end && data[clueStart] == QLatin1Char(' ')) ++clueStart;
                     clue = QString::fromRawData(data + clueStart, end - clueStart);
                     wordList.append(std::move(word));
                 }

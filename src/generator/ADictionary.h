@@ -3,13 +3,15 @@
 // for it, loaded from a "WORD : CLUE" text file (one entry per line) and searched with an
 // anchored, case-insensitive pattern.
 //
-// File format (lines end at CR, LF or CR LF; a byte-order mark is skipped; read in the
-// encodings textOfFile finds, written as UTF-8):
-//   the word is the text before the first colon, trimmed and upper-cased; the clue is the
-//   rest of the line after the colon, less one blank right after it, kept exactly as
-//   written (further colons, case, inner and trailing blanks). A line without a colon or
-//   with an empty word gives nothing. The first line of a word wins; later lines of the
-//   same word (case ignored) are ignored.
+// File format (lines end at CR, LF or CR LF; read in the encodings textOfFile finds,
+// written as UTF-8):
+//   a byte-order mark at the start of a line is skipped (files joined together keep
+//   theirs); a tab reads as a blank and any other control character as U+FFFD. The word
+//   is the text before the first colon, trimmed and upper-cased; the clue is the rest of
+//   the line after the colon, less the blanks right after it, kept exactly as written
+//   (further colons, case, inner and trailing blanks). A line without a colon or with an
+//   empty word gives nothing. The first line of a word wins; later lines of the same word
+//   (case ignored) are ignored.
 
 #include <QHash>
 #include <QString>
@@ -36,10 +38,13 @@ public:
     // A dictionary parsed from text already in memory (no message, no file).
     static ADictionary fromText(const QString& text);
     // The text of a dictionary file. After a UTF-16 byte-order mark (little or big endian,
-    // as Notepad saves "Unicode") UTF-16, where a surrogate that is not half of a pair
-    // becomes U+FFFD. Otherwise line by line, less a UTF-8 byte-order mark: a line that is
-    // valid UTF-8 is UTF-8, any other line Windows-1252 (the "ANSI" of editors on Windows
-    // in Western Europe), so one pasted line spoils no other. Line ends stay as they are.
+    // as Notepad saves "Unicode") UTF-16, where a surrogate that is not half of a pair, and
+    // an odd last byte, become U+FFFD. Otherwise line by line, less a UTF-8 byte-order mark
+    // at the start: a line that is valid UTF-8 is UTF-8, any other line Windows-1252 (the
+    // "ANSI" of editors on Windows in Western Europe) after a UTF-8 mark of its own, so one
+    // pasted line spoils no other. Line ends, and marks further on, stay as they are.
+    // (Windows-1252's five undefined bytes come out as C1 control characters, which
+    // loading shows as U+FFFD.)
     static QString textOfFile(const QByteArray& bytes);
 
     // Tries "^" + pattern + "\b" (case ignored, Unicode letters) on every word and fills
@@ -89,7 +94,7 @@ public:
     bool NeedsSorted = false;
 
 private:
-    void parse(const QString& text);
+    void parse(QString text);
     // The lines one search runs over: one line per entry, where each line starts, and
     // the word (its position in wordList) of each line.
     struct SearchIndex {

@@ -72,11 +72,6 @@ bool loadDefaultDictionaryOnce(Globals& g, const QString& languageCode)
     return loaded;
 }
 
-bool passesFormatTest(const QString& text)
-{
-    return text.contains(QLatin1Char(':'));
-}
-
 CustomLoad loadCustomDictionary(Globals& g, const QString& path)
 {
     QFile file(path);
@@ -91,14 +86,20 @@ CustomLoad loadCustomDictionary(Globals& g, const QString& path)
     }
     const QString content = ADictionary::textOfFile(file.readAll());
     file.close();
-    if (passesFormatTest(content)) {
-        g.sseparator = 1;
-        g.myDictionary = std::make_shared<ADictionary>(ADictionary::fromText(content));
-        return CustomLoad::Loaded;
+    auto chosen = std::make_shared<ADictionary>(ADictionary::fromText(content));
+    if (chosen->count() == 0) {
+        // Not a dictionary (a plain list of words, an empty file): the dictionary in use
+        // stays, as when the dialog is cancelled.
+        platform::cursor().setArrow();
+        Globals::MessageOkCancel(
+            AppTexts::kDictionaryError(),
+            AppTexts::kDictionaryNoEntries().arg(QFileInfo(path).fileName(), AppTexts::kDictionaryPrompt2()),
+            QString());
+        return CustomLoad::NoEntries;
     }
-    loadBundled(g, english());
-    Globals::MessageOkCancel(AppTexts::kDictionaryError(), AppTexts::kDictionaryError2(), QString());
-    return CustomLoad::FormatFailed;
+    g.sseparator = 1;
+    g.myDictionary = std::move(chosen);
+    return CustomLoad::Loaded;
 }
 
 QString openCustomDictionary(Globals& g)
@@ -120,8 +121,9 @@ QString openCustomDictionary(Globals& g)
         platform::cursor().setArrow();
         return {};
     }
-    loadCustomDictionary(g, path);
+    const CustomLoad load = loadCustomDictionary(g, path);
     platform::cursor().setArrow();
+    if (load == CustomLoad::NoEntries) return {};
     return QDir::toNativeSeparators(path);
 }
 

@@ -41,19 +41,17 @@ QString dictionaryResourcePath(const QString& fileName);
 // and is not tried again in this run. True when a dictionary was loaded by this call.
 bool loadDefaultDictionaryOnce(Globals& g, const QString& languageCode);
 
-// A file's content passes the format test when it holds at least one ":".
-bool passesFormatTest(const QString& text);
-
-enum class CustomLoad { Loaded, FormatFailed, Unreadable };
-// Loads a user's dictionary file after the format test. Passed: it becomes
-// Globals::myDictionary and Globals::sseparator is 1. Failed: the English default
-// dictionary is loaded again (kept as it was when that is missing too) and "Dictionary
-// Error" is shown. Unreadable: a message and nothing changes.
+enum class CustomLoad { Loaded, NoEntries, Unreadable };
+// Loads a user's dictionary file. Loaded: it holds at least one "WORD : CLUE" entry, and
+// becomes Globals::myDictionary; Globals::sseparator is 1. NoEntries: not one line gives
+// an entry (a plain list of words, an empty file): "Dictionary Error" names the file and
+// the format, and the dictionary in use stays. Unreadable: a message and nothing changes.
 CustomLoad loadCustomDictionary(Globals& g, const QString& path);
 
 // The Open Dictionary button: the once-per-run format note, the open dialog (Documents
 // folder, text files), then loadCustomDictionary. Returns the chosen file's path in
-// native form for the window's title, "" when the dialog was cancelled.
+// native form for the window's title, "" when the dialog was cancelled or the file
+// holds no entry (the title stays as it was).
 QString openCustomDictionary(Globals& g);
 
 // ---- Creating the puzzle ------------------------------------------------------------

@@ -592,4 +592,5 @@ struct AppTexts {
     static QString kMailFailed1(const QString& language = QString());
     static QString kWebPageFailed(const QString& language = QString());
     static QString kWebPageFailed1(const QString& language = QString());
+    static QString kDictionaryNoEntries(const QString& language = QString());
 };

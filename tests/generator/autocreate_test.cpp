@@ -105,7 +105,7 @@ TEST_F(AutoCreate, MissingDefaultDictionaryGivesOneMessageNamingIt)
               "application folder.\n");
 }
 
-TEST_F(AutoCreate, UsersFileIsLoadedAfterTheFormatTest)
+TEST_F(AutoCreate, UsersFileIsLoadedWhenItHoldsAnEntry)
 {
     writeBundled("Default Dictionary.txt", "CAT : A pet\n");
     const QString good = fp.tempDir() + "/good.txt";
@@ -115,28 +115,35 @@ TEST_F(AutoCreate, UsersFileIsLoadedAfterTheFormatTest)
     EXPECT_EQ(g->sseparator, 1);
     EXPECT_TRUE(fp.dialogs.messages.isEmpty());
 
-    // No colon at all: the English default comes back, with the message.
-    const QString bad = fp.tempDir() + "/bad.txt";
-    writeFile(bad, "just words\nno entries\n");
-    EXPECT_EQ(generator::loadCustomDictionary(*g, bad), generator::CustomLoad::FormatFailed);
-    EXPECT_EQ(g->myDictionary->words(), QStringList{"CAT"});
-    ASSERT_EQ(fp.dialogs.messages.size(), 1);
-    EXPECT_EQ(fp.dialogs.messages[0].message, "Dictionary Error");
-    EXPECT_TRUE(fp.dialogs.messages[0].explanation.startsWith(
-        "Problem loading dictionary. Please locate the file 'Default Dictionary.txt'"));
+    // No line gives an entry: the file is refused with a message naming it, and the
+    // dictionary in use stays.
+    const auto before = g->myDictionary;
+    struct Refused {
+        const char* name;
+        QByteArray bytes;
+    };
+    for (const Refused& r : {Refused{"words.txt", "just words\nno entries\n"}, Refused{"empty.txt", ""},
+                             Refused{"no word.txt", " : a clue\n\t:\tanother\n"}}) {
+        SCOPED_TRACE(r.name);
+        fp.dialogs.clear();
+        fp.cursor.calls.clear();
+        writeFile(fp.tempDir() + "/" + r.name, r.bytes);
+        EXPECT_EQ(generator::loadCustomDictionary(*g, fp.tempDir() + "/" + r.name), generator::CustomLoad::NoEntries);
+        EXPECT_EQ(g->myDictionary, before);
+        EXPECT_EQ(messageTexts(), QStringList{QString("Dictionary Error | The file \"%1\" was not used as the "
+                                                      "dictionary: none of its lines holds a word and its clue.\n"
+                                                      "Dictionary format is WORD : CLUE")
+                                                  .arg(r.name)});
+        EXPECT_EQ(fp.cursor.calls, QStringList{"arrow"});  // before the message
+    }
 
     // Unreadable: a message, and the dictionary stays.
-    const auto before = g->myDictionary;
+    fp.dialogs.clear();
     EXPECT_EQ(generator::loadCustomDictionary(*g, fp.tempDir() + "/missing.txt"), generator::CustomLoad::Unreadable);
     EXPECT_EQ(g->myDictionary, before);
-    ASSERT_EQ(fp.dialogs.messages.size(), 2);
-    EXPECT_EQ(fp.dialogs.messages[1].explanation,
+    ASSERT_EQ(fp.dialogs.messages.size(), 1);
+    EXPECT_EQ(fp.dialogs.messages[0].explanation,
               "Problem loading dictionary. Please locate the file of the correct format. See the manual for format.");
-
-    // Format failure with the English default missing too: the dictionary stays.
-    QFile::remove(paths.root + "/dictionaries/Default Dictionary.txt");
-    EXPECT_EQ(generator::loadCustomDictionary(*g, bad), generator::CustomLoad::FormatFailed);
-    EXPECT_EQ(g->myDictionary, before);
 }
 
 TEST_F(AutoCreate, OpenDictionaryShowsTheFormatNoteOnceThenTheDialog)

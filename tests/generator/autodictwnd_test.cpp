@@ -6,6 +6,7 @@
 #include "app/PlayerWnd.h"
 #include "app/SelectAllField.h"
 #include "generator/ADictionary.h"
+#include "generator/Answers.h"
 #include "generator/Generator.h"
 #include "generator/ui/AutoDictWnd.h"
 #include "generator/ui/PictureFile.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QUrl>
 
@@ -599,6 +601,86 @@ TEST_F(AutoDictWndTest, OpenDictionaryTitlesThisWindowWithTheChosenFile)
     AutoDictWnd* next = AutoDictWnd::instance(main.get());
     EXPECT_EQ(next->windowTitle(), "Dictionary Search Options");
     EXPECT_EQ(theGlobals().myDictionary->words(), QStringList{"YAK"});
+}
+
+// A chosen file in which no line holds a word and its clue is refused as a cancelled
+// dialog is: the dictionary in force and the window's title stay, and Create builds from
+// that dictionary. First with the French default dictionary, then with a teacher's file.
+TEST_F(AutoDictWndTest, OpenDictionaryRefusesAFileWithNoEntryAndKeepsTheDictionaryInForce)
+{
+    fp.locale.value = "fr_FR";
+    Globals& g = theGlobals();
+    const QString refused = "Dictionary Error|The file \"%1\" was not used as the dictionary: none of its lines "
+                            "holds a word and its clue.\nDictionary format is WORD : CLUE";
+    // The answers of a dictionary's words, as the puzzle holds them.
+    auto answersOf = [](const ADictionary& d) {
+        QSet<QString> answers;
+        for (const QString& w : d.words()) answers.insert(generator::foldAnswer(w).toLower());
+        return answers;
+    };
+    // Create, and every word of the new puzzle comes from the dictionary.
+    auto createFrom = [&](AutoDictWnd* w, const ADictionary& d, const char* count) {
+        fp.dialogs.clear();
+        w->EFMaxWords()->setText(count);
+        w->CreateBtn()->click();
+        EXPECT_EQ(AutoDictWnd::existing(), nullptr);
+        flushDeletes();
+        ASSERT_GT(g.totalwords, 3);
+        const QSet<QString> answers = answersOf(d);
+        QStringList strangers;
+        for (int i = 1; i <= g.totalwords; ++i)
+            if (!answers.contains(g.list[i])) strangers << g.list[i];
+        EXPECT_TRUE(strangers.isEmpty()) << strangers.size() << " of " << g.totalwords
+                                         << " words from another dictionary: " << strangers.join(", ").toStdString();
+    };
+
+    // The first window of the run, in a French locale: the French default dictionary.
+    g.gsavecrossword = true;
+    main->openAutoCreateWindow();
+    AutoDictWnd* w = AutoDictWnd::existing();
+    ASSERT_TRUE(w);
+    const std::shared_ptr<ADictionary> french = g.myDictionary;
+    ASSERT_TRUE(french);
+    ASSERT_TRUE(french->contains("ABRICOT"));
+
+    const QString list = writeFile("Mes mots.txt", "chat\nchien\noiseau\npoisson\nlapin\n");
+    fp.dialogs.clear();
+    fp.cursor.calls.clear();
+    fp.dialogs.openAnswers = {list};
+    w->OpenCustomBtn()->click();
+    EXPECT_EQ(boxes(), (QStringList{"Dictionary Search Options|Dictionary format is WORD : CLUE",
+                                    refused.arg("Mes mots.txt")}));
+    EXPECT_EQ(g.myDictionary, french);
+    EXPECT_EQ(w->windowTitle(), "Dictionary Search Options");
+    EXPECT_EQ(fp.cursor.calls.last(), "arrow");
+    createFrom(w, *french, "30");
+    EXPECT_EQ(boxes(), QStringList{QString::fromUtf8("The default dictionary is French|Le dictionnaire par d\xc3\xa9"
+                                                     "faut est le fran\xc3\xa7"
+                                                     "ais")});
+
+    // A later window: the teacher's own file, then an empty one.
+    g.gsavecrossword = true;
+    main->openAutoCreateWindow();
+    w = AutoDictWnd::existing();
+    ASSERT_TRUE(w);
+    const QString own = writeFile("Animaux.txt",
+                                  "CHAT : Il miaule\nCHIEN : Il aboie\nCHEVAL : Il galope\nLAPIN : Il a de longues "
+                                  "oreilles\nVACHE : Elle donne du lait\nMOUTON : Il donne de la laine\n");
+    const QString empty = writeFile("Vide.txt", "");
+    fp.dialogs.clear();
+    fp.dialogs.openAnswers = {own, empty};
+    w->OpenCustomBtn()->click();
+    const std::shared_ptr<ADictionary> teachers = g.myDictionary;
+    ASSERT_NE(teachers, french);
+    EXPECT_EQ(teachers->count(), 6);
+    EXPECT_EQ(w->windowTitle(), QDir::toNativeSeparators(own));
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
+    w->OpenCustomBtn()->click();
+    EXPECT_EQ(boxes(), QStringList{refused.arg("Vide.txt")});
+    EXPECT_EQ(g.myDictionary, teachers);
+    EXPECT_EQ(w->windowTitle(), QDir::toNativeSeparators(own));
+    createFrom(w, *teachers, "6");
+    EXPECT_TRUE(fp.dialogs.messages.isEmpty());
 }
 
 TEST_F(AutoDictWndTest, OneWindowAtATimeRebuiltFreshAfterClosing)

@@ -1,13 +1,20 @@
 // The dictionary: parsing "WORD : CLUE" lines, the anchored search, clue lookup, the
-// word-by-word operations with the writer, and the encodings a dictionary file is read in.
+// word-by-word operations with the writer, and the encodings a dictionary file is read in
+// (through the file loader and through the auto-create window's Open Dictionary button).
 #include "FakePlatform.h"
 #include "FileBytes.h"
 #include "GeneratorTestSupport.h"
 #include "generator/ADictionary.h"
 #include "generator/Answers.h"
-#include "generator/AutoCreate.h"
+#include "generator/ui/AutoDictWnd.h"
 
+#include "app/PlayerWnd.h"
+#include "model/Globals.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -53,7 +60,7 @@ const ParseCase kParseCases[] = {
     {"lower-case word is upper-cased", "owl : Night bird", {"OWL"}, {"Night bird"}},
     {"accented word is upper-cased whole", "\xc3\xa9l\xc3\xa8ve : Pupil", {"\xc3\x89L\xc3\x88VE"}, {"Pupil"}},
     {"no blank around the colon", "DOG:Barks", {"DOG"}, {"Barks"}},
-    {"only one blank after the colon is dropped", "DOG :  Barks", {"DOG"}, {" Barks"}},
+    {"every blank after the colon is dropped", "DOG :  Barks", {"DOG"}, {"Barks"}},
     {"blanks around the word are trimmed", "   OWL    : Hoots", {"OWL"}, {"Hoots"}},
     {"lines without a colon and empty words give nothing",
      "3\n\nplain text\n : no word\nANT : Small insect\n",
@@ -331,6 +338,29 @@ namespace {
 
 // ---- Encodings of a dictionary file ---------------------------------------------------
 
+// The file chosen as a teacher does: the auto-create window's Open Dictionary button, its
+// file dialog answered with the file. Gives the dictionary then in force; the window's
+// title must have become the file's path.
+std::shared_ptr<ADictionary> chosenWithOpenDictionary(fake::Platform& fp, const QString& path)
+{
+    theGlobals() = Globals{};
+    theGlobals().dictbuild = true;  // no default dictionary: every word comes from the file
+    theGlobals().showprompt = 1;    // the format note was seen before
+    auto main = std::make_unique<PlayerWnd>();
+    main->quitRequest = [] {};
+    AutoDictWnd* w = AutoDictWnd::instance(main.get());
+    fp.dialogs.openAnswers = {path};
+    w->OpenCustomBtn()->click();
+    EXPECT_EQ(fp.dialogs.openSpecs.size(), 1);
+    EXPECT_EQ(w->windowTitle(), QDir::toNativeSeparators(path));
+    std::shared_ptr<ADictionary> chosen = theGlobals().myDictionary;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.reset();
+    theGlobals() = Globals{};
+    return chosen;
+}
+
 // A teacher's French dictionary as editors save it. Built from the UTF-8 text, except
 // Windows-1252, whose bytes are written out here.
 const QString kFrenchText = QString::fromUtf8(
@@ -390,10 +420,10 @@ TEST_P(DictionaryEncodings, ReadAsTheUtf8FileAndWrittenAsUtf8)
     const QString clue = QString::fromUtf8("Dessert à la crème");
 
     // The file as a dictionary, and as the user's dictionary chosen with Open Dictionary.
-    auto g = gentest::freshGlobals();
-    ASSERT_EQ(generator::loadCustomDictionary(*g, path), generator::CustomLoad::Loaded);
+    const std::shared_ptr<ADictionary> chosen = chosenWithOpenDictionary(fp, path);
+    ASSERT_TRUE(chosen);
     ADictionary file(path);
-    for (const ADictionary* d : {&file, g->myDictionary.get()}) {
+    for (const ADictionary* d : {&file, chosen.get()}) {
         EXPECT_EQ(d->words(), words);
         QStringList found;
         EXPECT_TRUE(d->FindAnswers(".*", found));
@@ -456,7 +486,7 @@ TEST(DictionaryEncodings, FileTextFollowsTheBytes)
               QString::fromUtf8("\uFFFDA\uFFFD🍎\uFFFD"));
 }
 
-// ---- A file that is mostly right: one line that is not -------------------------------
+// ---- A file that is mostly right: lines that are not -----------------------------------
 
 // A teacher's own UTF-8 list with one line pasted from a Windows "ANSI" editor: the
 // GARÇON line is Windows-1252, its neighbours UTF-8.
@@ -500,10 +530,10 @@ TEST_P(DictionaryOneBadLine, SpoilsNoOtherLine)
     const QStringList clues = fromUtf8(c.clues);
 
     // The file as a dictionary, and as the user's dictionary chosen with Open Dictionary.
-    auto g = gentest::freshGlobals();
-    ASSERT_EQ(generator::loadCustomDictionary(*g, path), generator::CustomLoad::Loaded);
+    const std::shared_ptr<ADictionary> chosen = chosenWithOpenDictionary(fp, path);
+    ASSERT_TRUE(chosen);
     ADictionary file(path);
-    for (const ADictionary* d : {&file, g->myDictionary.get()}) {
+    for (const ADictionary* d : {&file, chosen.get()}) {
         EXPECT_EQ(d->words(), words);
         for (qsizetype i = 0; i < words.size(); ++i) EXPECT_EQ(d->GetDefinition(words[i]), clues.value(i));
         QStringList found;
@@ -536,6 +566,37 @@ const std::vector<const char*> kLoneClues = {"Une boisson chaude",   "Un enfant"
 // The word with U+FFFD cannot be typed, so it has no answer.
 const std::vector<const char*> kLoneAnswers = {"CAFE", "ETE", "ELEVE", "POMME", "PRUNE"};
 
+// A spreadsheet's export: a tab after the colon, around it, twice, and inside a clue.
+const std::vector<const char*> kTabWords = {"CHAT", "CHIEN", "CAT", "OISEAU"};
+const std::vector<const char*> kTabClues = {"Un animal qui miaule", "Un animal qui aboie", "A pet", "Il vole"};
+
+// Two lists joined together, the second with its own byte-order mark.
+const std::vector<const char*> kJoinedWords = {"CHAT", "CHIEN", "POMME", "POIRE"};
+const std::vector<const char*> kJoinedClues = {"Un animal", "Il aboie", "Un fruit", "Un autre fruit"};
+QString joinedFirst(const char* lineEnd)
+{
+    return QString("CHAT : Un animal") + lineEnd + "CHIEN : Il aboie" + lineEnd;
+}
+QString joinedSecond(const char* lineEnd)
+{
+    return QString("POMME : Un fruit") + lineEnd + "POIRE : Un autre fruit" + lineEnd;
+}
+
+// All the bytes of a literal, NUL bytes too.
+template <size_t N>
+QByteArray withNul(const char (&bytes)[N])
+{
+    return QByteArray(bytes, qsizetype(N - 1));
+}
+
+// A UTF-16 file cut after an odd byte: the half character shows.
+QByteArray utf16CutShort(bool bigEndian)
+{
+    return utf16Units("CHAT : Un animal\r\nCHIEN : Il aboie", bigEndian) + "x";
+}
+const std::vector<const char*> kCutWords = {"CHAT", "CHIEN"};
+const std::vector<const char*> kCutClues = {"Un animal", "Il aboie\uFFFD"};
+
 const OneBadLineCase kOneBadLineCases[] = {
     {"UTF-8 with a Windows-1252 line", [] { return teacherList("\n"); }, kTeacherWords, kTeacherClues,
      kTeacherAnswers},
@@ -552,6 +613,35 @@ const OneBadLineCase kOneBadLineCases[] = {
      kLoneClues, kLoneAnswers},
     {"UTF-16BE with lone surrogates CR LF", [] { return utf16Units(withLoneSurrogates("\r\n"), true); }, kLoneWords,
      kLoneClues, kLoneAnswers},
+    {"tabs after the colon, from a spreadsheet",
+     [] {
+         return QByteArray("CHAT :\tUn animal qui miaule\r\nCHIEN\t:\tUn animal\tqui aboie\r\nCAT :A pet\r\n"
+                           "OISEAU\t:\t\t Il vole\r\n");
+     },
+     kTabWords, kTabClues, kTabWords},
+    {"two UTF-8 files joined, each with its mark",
+     [] { return "\xef\xbb\xbf" + joinedFirst("\n").toUtf8() + "\xef\xbb\xbf" + joinedSecond("\n").toUtf8(); },
+     kJoinedWords, kJoinedClues, kJoinedWords},
+    {"two UTF-8 files joined CR LF, the second one starting with a Windows-1252 line",
+     [] {
+         return QByteArray("\xef\xbb\xbf" "CHAT : Un animal\r\n\xef\xbb\xbfGAR\xc7ON : Un enfant\r\n\xc3\x89T\xc3\x89 : L'\xc3\xa9t\xc3\xa9\r\n");
+     },
+     {"CHAT", "GARÇON", "ÉTÉ"}, {"Un animal", "Un enfant", "L'été"}, {"CHAT", "GARCON", "ETE"}},
+    {"two UTF-16LE files joined, each with its mark",
+     [] { return utf16Units(joinedFirst("\r\n"), false) + utf16Units(joinedSecond("\r\n"), false); }, kJoinedWords,
+     kJoinedClues, kJoinedWords},
+    {"UTF-16LE cut after an odd byte", [] { return utf16CutShort(false); }, kCutWords, kCutClues, kCutWords},
+    {"UTF-16BE cut after an odd byte", [] { return utf16CutShort(true); }, kCutWords, kCutClues, kCutWords},
+    {"Windows-1252 line with the bytes Windows-1252 leaves undefined",
+     [] { return QByteArray("CAF\xc3\x89 : Une boisson\nGAR\xc7ON : Un\x81\x8d\x8f\x90\x9d enfant\nP\x90RE : Le p\xe8re\n"); },
+     {"CAFÉ", "GARÇON", "P\uFFFDRE"}, {"Une boisson", "Un\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD enfant", "Le père"},
+     {"CAFE", "GARCON"}},
+    {"control characters in UTF-8 lines",
+     [] { return withNul("PE\0AR : A fruit\nAPPLE : Red\x01 or green\x7f\nPLUM : Purple\xc2\x85\x1b\n"); },
+     {"PE\uFFFDAR", "APPLE", "PLUM"}, {"A fruit", "Red\uFFFD or green\uFFFD", "Purple\uFFFD\uFFFD"}, {"APPLE", "PLUM"}},
+    {"control characters in a Windows-1252 line",
+     [] { return QByteArray("\xc9T\xc9 : La saison\x0c chaude\nLAIT : Blanc\x0b\n"); },
+     {"ÉTÉ", "LAIT"}, {"La saison\uFFFD chaude", "Blanc\uFFFD"}, {"ETE", "LAIT"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DictionaryOneBadLine, ::testing::ValuesIn(kOneBadLineCases), gentest::CaseNamer());
