@@ -77,11 +77,8 @@ CustomLoad loadCustomDictionary(Globals& g, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         platform::cursor().setArrow();
-        Globals::MessageOkCancel(
-            AppTexts::kDictionaryError(),
-            QStringLiteral("Problem loading dictionary. Please locate the file of the correct format. "
-                           "See the manual for format."),
-            QString());
+        Globals::MessageOkCancel(AppTexts::kDictionaryError(),
+                                 AppTexts::kDictionaryUnreadable().arg(QDir::toNativeSeparators(path)), QString());
         return CustomLoad::Unreadable;
     }
     const QString content = ADictionary::textOfFile(file.readAll());
@@ -123,7 +120,8 @@ QString openCustomDictionary(Globals& g)
     }
     const CustomLoad load = loadCustomDictionary(g, path);
     platform::cursor().setArrow();
-    if (load == CustomLoad::NoEntries) return {};
+    // A refused file leaves the dictionary in use, and the title that names it, as they were.
+    if (load != CustomLoad::Loaded) return {};
     return QDir::toNativeSeparators(path);
 }
 

@@ -45,13 +45,14 @@ enum class CustomLoad { Loaded, NoEntries, Unreadable };
 // Loads a user's dictionary file. Loaded: it holds at least one "WORD : CLUE" entry, and
 // becomes Globals::myDictionary; Globals::sseparator is 1. NoEntries: not one line gives
 // an entry (a plain list of words, an empty file): "Dictionary Error" names the file and
-// the format, and the dictionary in use stays. Unreadable: a message and nothing changes.
+// the format, and the dictionary in use stays. Unreadable: a message naming the file, and
+// nothing changes.
 CustomLoad loadCustomDictionary(Globals& g, const QString& path);
 
 // The Open Dictionary button: the once-per-run format note, the open dialog (Documents
 // folder, text files), then loadCustomDictionary. Returns the chosen file's path in
 // native form for the window's title, "" when the dialog was cancelled or the file
-// holds no entry (the title stays as it was).
+// was refused (unreadable, or holding no entry): the title stays as it was.
 QString openCustomDictionary(Globals& g);
 
 // ---- Creating the puzzle ------------------------------------------------------------

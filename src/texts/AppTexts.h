@@ -592,5 +592,6 @@ struct AppTexts {
     static QString kMailFailed1(const QString& language = QString());
     static QString kWebPageFailed(const QString& language = QString());
     static QString kWebPageFailed1(const QString& language = QString());
+    static QString kDictionaryUnreadable(const QString& language = QString());
     static QString kDictionaryNoEntries(const QString& language = QString());
 };

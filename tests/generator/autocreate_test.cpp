@@ -137,13 +137,19 @@ TEST_F(AutoCreate, UsersFileIsLoadedWhenItHoldsAnEntry)
         EXPECT_EQ(fp.cursor.calls, QStringList{"arrow"});  // before the message
     }
 
-    // Unreadable: a message, and the dictionary stays.
+    // Unreadable: a message naming the file, and the dictionary stays; the window's title
+    // goes on naming the dictionary in use.
     fp.dialogs.clear();
-    EXPECT_EQ(generator::loadCustomDictionary(*g, fp.tempDir() + "/missing.txt"), generator::CustomLoad::Unreadable);
+    const QString missing = fp.tempDir() + "/missing.txt";
+    EXPECT_EQ(generator::loadCustomDictionary(*g, missing), generator::CustomLoad::Unreadable);
     EXPECT_EQ(g->myDictionary, before);
     ASSERT_EQ(fp.dialogs.messages.size(), 1);
     EXPECT_EQ(fp.dialogs.messages[0].explanation,
-              "Problem loading dictionary. Please locate the file of the correct format. See the manual for format.");
+              "The file \"" + missing + "\" could not be read, so it was not used as the dictionary.");
+    g->showprompt = 1;
+    fp.dialogs.openAnswers = {missing};
+    EXPECT_EQ(generator::openCustomDictionary(*g), "");
+    EXPECT_EQ(g->myDictionary, before);
 }
 
 TEST_F(AutoCreate, OpenDictionaryShowsTheFormatNoteOnceThenTheDialog)
