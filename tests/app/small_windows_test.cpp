@@ -4,6 +4,7 @@
 
 #include "app/About.h"
 #include "app/App.h"
+#include "app/AppConfig.h"
 #include "app/FindLocale.h"
 #include "app/PasswordWnd.h"
 #include "app/SaveprogressWnd.h"
@@ -109,8 +110,10 @@ TEST_F(ShellTest, BugReportThatNoMailProgramTookSaysSo)
     about->EmailButton()->click();
     ASSERT_EQ(fakes.urls.opened.size(), 1);
     EXPECT_EQ(fakes.urls.opened[0].scheme(), "mailto");
-    EXPECT_EQ(boxes(), QStringList({"The bug report e-mail could not be started.|No mail program took the message. "
-                                    "Set up a mail program, then try again."}));
+    // The address stands in the box, for writing from another mail program.
+    EXPECT_EQ(boxes(), QStringList({"The bug report e-mail could not be started.|No mail program took the message to " +
+                                    config::supportEmail() +
+                                    ". Set up a mail program and try again, or write to that address yourself."}));
     EXPECT_EQ(fakes.dialogs.messages[0].modality, platform::Modality::Application);
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
