@@ -2,6 +2,7 @@
 // FindLocale and the report of an unexpected error.
 #include "ShellFixture.h"
 
+#include "XdgDesktop.h"
 #include "app/About.h"
 #include "app/App.h"
 #include "app/AppConfig.h"
@@ -138,6 +139,47 @@ TEST_F(ShellTest, WebPageThatNoBrowserTookSaysSo)
     EXPECT_TRUE(expected[0].contains("/PuzzleDownloads.html"));
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The Help menu's pages and the About window's links through the desktop's real opener:
+// with a browser but no mail program, then with neither. A page shows a box only when no
+// browser took it; the bug report needs a mail program, which a browser is not.
+TEST_F(ShellTest, LinksSayWhatTheDesktopsOpenerDidNotTake)
+{
+    const QString home = config::homePage();
+    const QStringList pages{home + "/PuzzleDownloads.html", home, home};
+    const QString mailBox = "The bug report e-mail could not be started.|No mail program took the message to " +
+                            config::supportEmail() +
+                            ". Set up a mail program and try again, or write to that address yourself.";
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "a browser" : "no browser");
+        fakes.dialogs.clear();
+        XdgDesktop desktop;
+        if (browser) desktop.program(QStringLiteral("firefox"));
+        RealUrlOpener opener;
+        TestWindow w;
+        w.menuItem(QStringLiteral("HelpPuzzleDownloads"))->trigger();
+        w.menuItem(QStringLiteral("HelpWebSite"))->trigger();
+        w.menuItem(QStringLiteral("AppleAbout"))->trigger();
+        About* about = About::existing();
+        ASSERT_NE(about, nullptr);
+        about->VelkButton()->click();
+        about->EmailButton()->click();
+
+        QStringList expected;
+        if (!browser)
+            for (const QString& page : pages)
+                expected << "The web page could not be opened.|No web browser took the address " + page +
+                                ". Set up a web browser, then try again.";
+        expected << mailBox;
+        EXPECT_EQ(boxes(), expected);
+        std::vector<std::string> handedOver;
+        if (browser)
+            for (const QString& page : pages) handedOver.push_back(page.toStdString());
+        EXPECT_EQ(desktop.calls(QStringLiteral("firefox")), handedOver);
+        about->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(PasswordWnd, AcceptsTeacherPasswordOrMasterWordIgnoringCase)
