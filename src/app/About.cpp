@@ -174,18 +174,20 @@ QUrl About::bugReportUrl() const
 
 QString About::mailFailedMessage() { return App::kBugMailFailed(); }
 
-QString About::mailFailedExplanation() { return App::kBugMailFailed1(); }
+QString About::mailFailedExplanation(const QString& recipient) { return App::kBugMailFailed1().arg(recipient); }
 
 void About::EmailButton_Action()
 {
-    // The box takes the focus, so the About window may close while it shows: nothing
-    // here may use the window after the hand-over.
-    openLink(bugReportUrl(), mailFailedMessage(), mailFailedExplanation());
+    // The About window may close during the hand-over (the program that takes the link
+    // may come to the front while the opener waits for its answer) or while the box
+    // shows: nothing here may use the window after the hand-over.
+    const QUrl mail = bugReportUrl();
+    openLink(mail, mailFailedMessage(), mailFailedExplanation(mail.path()));
 }
 
 void About::VelkButton_Action()
 {
-    // As with the e-mail, the window may close while the box shows.
+    // As with the e-mail, the window may close during the hand-over.
     openWebPage(QUrl(config::homePage()));
 }
 

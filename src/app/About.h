@@ -29,9 +29,9 @@ public:
     QPushButton* EmailButton() const { return emailButton_; }
     QPushButton* VelkButton() const { return velkButton_; }
 
-    // The message shown when no mail program took the bug report.
+    // The message shown when no mail program took the bug report, naming its recipient.
     static QString mailFailedMessage();
-    static QString mailFailedExplanation();
+    static QString mailFailedExplanation(const QString& recipient);
 
     // Hands the bug report to the mail program; says so when none takes it.
     void EmailButton_Action();

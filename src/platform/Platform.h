@@ -112,7 +112,8 @@ public:
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    // Hands the URL (mailto:, https:) to the desktop; false when nothing took it.
+    // Hands the URL (mailto:, https:) to the desktop; false when nothing took it. It may
+    // wait a moment for the desktop's answer, the windows repainting meanwhile.
     virtual bool open(const QUrl& url) = 0;
 };
 

@@ -1,14 +1,25 @@
 #pragma once
-// Whether the desktop has a program for a link. On Linux the URL opener answers yes as
-// soon as xdg-open has started, even when nothing will take the link (no mail program
-// set up, no web browser installed); the desktop's default handler for the link's
-// scheme, asked through xdg-utils, tells the truth. For web pages xdg-open falls back
-// to the browsers named in $BROWSER and to Debian's x-www-browser and www-browser, so
-// those count as handlers too.
+// How the URL opener learns, on Linux, whether a program took a link.
+//
+// Qt's opener answers yes as soon as xdg-open has started, whatever xdg-open then finds.
+// So the opener runs xdg-open itself and listens to its answer, the exit status:
+// - 0: a program took the link;
+// - not 0: nothing did (3, "no method available": no default program and none of the
+//   browsers xdg-open falls back to), or the program it chose failed.
+// Inside a desktop environment xdg-open hands the link to the desktop's own tool (gio,
+// kde-open, exo-open) and ends at once. Outside one it runs the program it found in the
+// foreground and ends only when that program does, so an xdg-open still running after a
+// short wait has found a program that is now showing the link. From then on it runs on
+// its own: nothing waits for it or stops it, not even the player quitting.
+//
+// A mailto: link needs the desktop's mail program: the default handler of the scheme,
+// asked through xdg-mime. Without one, xdg-open would hand the message to a web browser,
+// which opens no new message, so the link is refused before xdg-open runs.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace platform {
 
@@ -23,9 +34,24 @@ inline QStringList handlerQueryArguments(const QString& scheme)
 // handler's desktop file, "thunderbird.desktop"); "" when the desktop has none.
 QString handlerFromQuery(const QByteArray& output);
 
-// The programs xdg-open tries for a web page when the desktop names no default: the
-// entries of $BROWSER (separated by ':'; "%s" marks where the address goes), then
-// x-www-browser and www-browser. Names only; the caller looks them up on the PATH.
-QStringList fallbackBrowsers(const QString& browserVariable);
+// True only when the query ran and named no handler for the scheme; a query that cannot
+// run or fails tells nothing.
+bool desktopNamesNoHandlerFor(const QString& scheme);
+
+// The opener of the desktop and how long the player waits for its answer.
+inline QString linkOpenerProgram() { return QStringLiteral("xdg-open"); }
+inline constexpr int kLinkOpenerAnswerMs = 2000;
+
+enum class LinkOpened {
+    Taken,     // a program took the link, or is still starting to show it
+    Refused,   // the opener ended without a program for the link
+    NoOpener,  // xdg-open is not on the PATH or did not start: ask someone else
+};
+
+// Runs xdg-open on the link, the link one argument and no shell, in a session of its own
+// so that the player's terminal going away does not stop the browser. Waits up to
+// kLinkOpenerAnswerMs for its answer, keeping the event loop turning without user input
+// (windows repaint, clicks and keys wait).
+LinkOpened openWithDesktopOpener(const QUrl& link);
 
 }  // namespace platform

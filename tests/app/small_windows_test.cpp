@@ -2,8 +2,10 @@
 // FindLocale and the report of an unexpected error.
 #include "ShellFixture.h"
 
+#include "XdgDesktop.h"
 #include "app/About.h"
 #include "app/App.h"
+#include "app/AppConfig.h"
 #include "app/FindLocale.h"
 #include "app/PasswordWnd.h"
 #include "app/SaveprogressWnd.h"
@@ -109,8 +111,10 @@ TEST_F(ShellTest, BugReportThatNoMailProgramTookSaysSo)
     about->EmailButton()->click();
     ASSERT_EQ(fakes.urls.opened.size(), 1);
     EXPECT_EQ(fakes.urls.opened[0].scheme(), "mailto");
-    EXPECT_EQ(boxes(), QStringList({"The bug report e-mail could not be started.|No mail program took the message. "
-                                    "Set up a mail program, then try again."}));
+    // The address stands in the box, for writing from another mail program.
+    EXPECT_EQ(boxes(), QStringList({"The bug report e-mail could not be started.|No mail program took the message to " +
+                                    config::supportEmail() +
+                                    ". Set up a mail program and try again, or write to that address yourself."}));
     EXPECT_EQ(fakes.dialogs.messages[0].modality, platform::Modality::Application);
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,6 +139,47 @@ TEST_F(ShellTest, WebPageThatNoBrowserTookSaysSo)
     EXPECT_TRUE(expected[0].contains("/PuzzleDownloads.html"));
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The Help menu's pages and the About window's links through the desktop's real opener:
+// with a browser but no mail program, then with neither. A page shows a box only when no
+// browser took it; the bug report needs a mail program, which a browser is not.
+TEST_F(ShellTest, LinksSayWhatTheDesktopsOpenerDidNotTake)
+{
+    const QString home = config::homePage();
+    const QStringList pages{home + "/PuzzleDownloads.html", home, home};
+    const QString mailBox = "The bug report e-mail could not be started.|No mail program took the message to " +
+                            config::supportEmail() +
+                            ". Set up a mail program and try again, or write to that address yourself.";
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "a browser" : "no browser");
+        fakes.dialogs.clear();
+        XdgDesktop desktop;
+        if (browser) desktop.program(QStringLiteral("firefox"));
+        RealUrlOpener opener;
+        TestWindow w;
+        w.menuItem(QStringLiteral("HelpPuzzleDownloads"))->trigger();
+        w.menuItem(QStringLiteral("HelpWebSite"))->trigger();
+        w.menuItem(QStringLiteral("AppleAbout"))->trigger();
+        About* about = About::existing();
+        ASSERT_NE(about, nullptr);
+        about->VelkButton()->click();
+        about->EmailButton()->click();
+
+        QStringList expected;
+        if (!browser)
+            for (const QString& page : pages)
+                expected << "The web page could not be opened.|No web browser took the address " + page +
+                                ". Set up a web browser, then try again.";
+        expected << mailBox;
+        EXPECT_EQ(boxes(), expected);
+        std::vector<std::string> handedOver;
+        if (browser)
+            for (const QString& page : pages) handedOver.push_back(page.toStdString());
+        EXPECT_EQ(desktop.calls(QStringLiteral("firefox")), handedOver);
+        about->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(PasswordWnd, AcceptsTeacherPasswordOrMasterWordIgnoringCase)

@@ -1,15 +1,57 @@
-// Whether the desktop has a program for a link: the query's answer, and the real URL
-// opener asking a stand-in xdg-mime before it hands a mailto: or web link over.
+// The real URL opener on Linux: the system's xdg-open, on a desktop of the test's own,
+// says whether a program took a link; a mail link needs the desktop's mail program.
 #include "platform/UrlHandler.h"
 #include "platform/qt/QtPlatform.h"
 
+#include "XdgDesktop.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QUrl kPage(QStringLiteral("https://www.example.org/PuzzleDownloads.html"));
+const std::string kPageText = kPage.toString().toStdString();
+const QUrl kMail(QStringLiteral("mailto:results@example.org?subject=Zuzedavev%20Results&body=Peeks%3A%20%201%0D%0A"));
+
+bool openWithRealOpener(const QUrl& link)
+{
+    platform::QtPlatform qt;
+    return qt.services().urls->open(link);
+}
+
+// Runs the event loop until `done` holds or `ms` have passed; true when it held.
+template <class F>
+bool waitFor(F done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        usleep(20000);
+    }
+    return done();
+}
+
+// Stands in for the desktop when xdg-open is missing: a URL handler registered with
+// QDesktopServices gets the links of its scheme.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> caught;
+public slots:
+    void take(const QUrl& url) { caught << url; }
+};
+
+}  // namespace
 
 TEST(UrlHandler, QueryOutputNamesTheHandlerOrNone)
 {
@@ -29,139 +71,123 @@ TEST(UrlHandler, QueryOutputNamesTheHandlerOrNone)
               QStringList({"query", "default", "x-scheme-handler/https"}));
 }
 
-TEST(UrlHandler, FallbackBrowsersAreThoseOfBrowserThenDebians)
+// With no default browser named, xdg-open falls back to the browsers it knows and to
+// $BROWSER; whatever it finds takes the page. Only when none takes it is the page refused.
+TEST(UrlOpener, AWebPageIsRefusedOnlyWhenNoBrowserTookIt)
 {
-    const std::pair<const char*, QStringList> cases[] = {
-        {"", {"x-www-browser", "www-browser"}},
-        {"firefox", {"firefox", "x-www-browser", "www-browser"}},
-        {"/usr/bin/lynx %s:xdg-open::w3m", {"/usr/bin/lynx", "w3m", "x-www-browser", "www-browser"}},
+    struct Case {
+        const char* name;
+        const char* browser;     // the stand-in on the PATH, "" for none
+        const char* body;        // what it does after logging its arguments
+        const char* browserVar;  // $BROWSER, nullptr for unset
+        bool asDefault;          // the desktop names it as its default for https
+        bool taken;
     };
-    for (const auto& [variable, browsers] : cases)
-        EXPECT_EQ(platform::fallbackBrowsers(QString::fromLatin1(variable)), browsers) << variable;
+    const Case cases[] = {
+        {"firefox, a browser xdg-open knows", "firefox", "exit 0\n", nullptr, false, true},
+        {"chromium", "chromium", "exit 0\n", nullptr, false, true},
+        {"Debian's x-www-browser", "x-www-browser", "exit 0\n", nullptr, false, true},
+        {"a browser named in $BROWSER", "my-browser", "exit 0\n", "my-browser %s", false, true},
+        {"the desktop's default browser", "my-browser", "exit 0\n", nullptr, true, true},
+        {"no browser at all", "", "", nullptr, false, false},
+        {"the only browser fails", "firefox", "exit 1\n", nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XdgDesktop desktop;
+        const QString browser = QString::fromLatin1(c.browser);
+        if (c.asDefault)
+            desktop.defaultProgram(QStringLiteral("https"), browser, c.body);
+        else if (!browser.isEmpty())
+            desktop.program(browser, c.body);
+        if (c.browserVar) desktop.set("BROWSER", c.browserVar);
+        EXPECT_EQ(openWithRealOpener(kPage), c.taken);
+        if (!browser.isEmpty()) {
+            EXPECT_EQ(desktop.calls(browser), std::vector<std::string>{kPageText});
+        }
+    }
 }
 
-namespace {
-
-// Stands in for the mail program or the web browser: URL handlers registered with
-// QDesktopServices get the link instead of the desktop.
-class LinkCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> caught;
-public slots:
-    void take(const QUrl& url) { caught << url; }
-};
-
-// A PATH of one folder, for the test's life, whose xdg-mime answers the query for the
-// scheme `scheme` by printing `output` and exiting with `status`; $BROWSER is unset.
-class FakeDesktop {
-public:
-    FakeDesktop(const char* scheme, const QByteArray& output, int status)
-        : oldPath_(qgetenv("PATH")), oldBrowser_(qgetenv("BROWSER")), hadBrowser_(qEnvironmentVariableIsSet("BROWSER"))
-    {
-        program("xdg-mime", QByteArray("[ \"$1 $2 $3\" = \"query default x-scheme-handler/") + scheme +
-                                "\" ] || exit 9\nprintf '" + output + "'\nexit " + QByteArray::number(status) + "\n");
-        qputenv("PATH", dir_.path().toLocal8Bit());
-        qunsetenv("BROWSER");
+// A mail link goes to the desktop's mail program. A web browser, which xdg-open would
+// fall back to, opens no new message: without a mail program the link is refused.
+TEST(UrlOpener, AMailLinkNeedsTheDesktopsMailProgram)
+{
+    struct Case {
+        const char* name;
+        const char* mailBody;  // the mail program's body, nullptr for none
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a mail program takes it", "exit 0\n", true},
+        {"the mail program fails", "exit 1\n", false},
+        {"no mail program, a browser", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XdgDesktop desktop;
+        desktop.program(QStringLiteral("firefox"));
+        if (c.mailBody) desktop.defaultProgram(QStringLiteral("mailto"), QStringLiteral("mailer"), c.mailBody);
+        EXPECT_EQ(openWithRealOpener(kMail), c.taken);
+        EXPECT_EQ(desktop.calls(QStringLiteral("mailer")),
+                  c.mailBody ? std::vector<std::string>{kMail.toEncoded().toStdString()} : std::vector<std::string>{});
+        EXPECT_TRUE(desktop.calls(QStringLiteral("firefox")).empty());
     }
-    ~FakeDesktop()
-    {
-        qputenv("PATH", oldPath_);
-        if (hadBrowser_) qputenv("BROWSER", oldBrowser_);
-    }
-    // A program of the folder that does nothing; returns its path.
-    QString program(const char* name, const QByteArray& body = "exit 0\n")
-    {
-        const QString path = QDir(dir_.path()).filePath(QString::fromLatin1(name));
-        QFile script(path);
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n" + body);
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return path;
-    }
+}
 
-private:
-    QTemporaryDir dir_;
-    QByteArray oldPath_;
-    QByteArray oldBrowser_;
-    bool hadBrowser_;
-};
+// Outside a desktop environment xdg-open runs the browser in its foreground. The opener
+// takes a page still showing after its wait as taken, and from then on leaves xdg-open
+// and the browser alone: neither the opener going away nor the player quitting stops
+// them, and the ended xdg-open is collected.
+TEST(UrlOpener, ABrowserStillRunningTookThePageAndRunsOnItsOwn)
+{
+    XdgDesktop desktop;
+    // The browser outlives the opener's wait, then tells whether xdg-open still runs,
+    // writing to the output it was given as well.
+    const QByteArray body = QFile::encodeName(XdgDesktop::tool(QStringLiteral("sleep"))) + " " +
+                            QByteArray::number(platform::kLinkOpenerAnswerMs / 1000 + 2) +
+                            "\necho still here; echo still here >&2\n"
+                            "case \"$(cat /proc/$PPID/stat 2>/dev/null)\" in\n"
+                            "  *') Z '*|'') echo 'done, xdg-open gone' >> \"$LOG\" ;;\n"
+                            "  *) echo 'done, xdg-open running' >> \"$LOG\" ;;\n"
+                            "esac\n";
+    desktop.program(QStringLiteral("firefox"), body);
+    const QString browser = QStringLiteral("firefox");
+    const std::vector<std::string> finished{kPageText, "done, xdg-open running"};
 
-// The real URL opener, with the links of one scheme caught instead of handed to the desktop.
-class RealOpener {
-public:
-    explicit RealOpener(const QString& scheme) : scheme_(scheme)
-    {
-        QDesktopServices::setUrlHandler(scheme_, &catcher, "take");
-    }
-    ~RealOpener() { QDesktopServices::unsetUrlHandler(scheme_); }
-    bool open(const QUrl& url) { return qt_.services().urls->open(url); }
+    ASSERT_EQ(XdgDesktop::childProcessCount(), 0);
+    EXPECT_TRUE(openWithRealOpener(kPage));
+    EXPECT_EQ(desktop.calls(browser), std::vector<std::string>{kPageText});  // showing, not waited for
+    EXPECT_TRUE(waitFor([&] { return desktop.calls(browser).size() == 2; }, 20000));
+    EXPECT_EQ(desktop.calls(browser), finished);
+    EXPECT_TRUE(waitFor([] { return XdgDesktop::childProcessCount() == 0; }, 5000));
 
+    // The player opens the page and quits while the browser shows it.
+    std::fflush(nullptr);
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) _exit(openWithRealOpener(kPage) ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(waitFor([&] { return desktop.calls(browser).size() == 4; }, 20000));
+    EXPECT_EQ(desktop.calls(browser), (std::vector<std::string>{finished[0], finished[1], finished[0], finished[1]}));
+}
+
+// Without xdg-open, Qt's own opener hands the link over, as on other systems.
+TEST(UrlOpener, WithoutXdgOpenQtsOpenerHandsTheLinkOver)
+{
     LinkCatcher catcher;
-
-private:
-    platform::QtPlatform qt_;
-    QString scheme_;
-};
-
-}  // namespace
-
-TEST(UrlHandler, RealOpenerRefusesAMailLinkWhenTheDesktopHasNoMailProgram)
-{
-    RealOpener urls(QStringLiteral("mailto"));
-    const QList<QUrl>& caught = urls.catcher.caught;
-    const QUrl mail(QStringLiteral("mailto:results@example.org?subject=x"));
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "take");
     {
-        FakeDesktop none("mailto", "", 0);
-        none.program("x-www-browser");  // a browser is no mail program
-        EXPECT_FALSE(urls.open(mail));
-        EXPECT_TRUE(caught.isEmpty());
+        XdgDesktop desktop;
+        desktop.program(QStringLiteral("firefox"));
+        desktop.removeOpener();
+        EXPECT_TRUE(openWithRealOpener(kPage));
+        EXPECT_TRUE(desktop.calls(QStringLiteral("firefox")).empty());
     }
-    {
-        FakeDesktop thunderbird("mailto", "thunderbird.desktop\\n", 0);
-        EXPECT_TRUE(urls.open(mail));
-        EXPECT_EQ(caught, QList<QUrl>{mail});
-    }
-    {
-        // A query that fails tells nothing: the opener decides, as before.
-        FakeDesktop broken("mailto", "", 3);
-        EXPECT_TRUE(urls.open(mail));
-        EXPECT_EQ(caught.size(), 2);
-    }
-}
-
-// No default program for web pages and none of the browsers xdg-open falls back to: the
-// page is not handed over. Any one of them is enough.
-TEST(UrlHandler, RealOpenerRefusesAWebPageWhenTheDesktopHasNoBrowser)
-{
-    RealOpener urls(QStringLiteral("https"));
-    const QList<QUrl>& caught = urls.catcher.caught;
-    const QUrl page(QStringLiteral("https://www.example.org/PuzzleDownloads.html"));
-    int handedOver = 0;
-    {
-        FakeDesktop none("https", "", 0);
-        EXPECT_FALSE(urls.open(page));
-        EXPECT_TRUE(caught.isEmpty());
-    }
-    {
-        FakeDesktop named("https", "firefox-esr.desktop\\n", 0);
-        EXPECT_TRUE(urls.open(page));
-        EXPECT_EQ(caught.size(), ++handedOver);
-    }
-    for (const char* fallback : {"x-www-browser", "www-browser"}) {
-        FakeDesktop debian("https", "", 0);
-        debian.program(fallback);
-        EXPECT_TRUE(urls.open(page)) << fallback;
-        EXPECT_EQ(caught.size(), ++handedOver) << fallback;
-    }
-    {
-        FakeDesktop browserVariable("https", "", 0);
-        qputenv("BROWSER", (browserVariable.program("my-browser") + QStringLiteral(" %s")).toLocal8Bit());
-        EXPECT_TRUE(urls.open(page));
-        EXPECT_EQ(caught.size(), ++handedOver);
-    }
-    EXPECT_EQ(caught.value(0), page);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(catcher.caught, QList<QUrl>{kPage});
 }
 
 #include "url_handler_test.moc"

@@ -185,7 +185,11 @@ TEST_F(ResultsWindow, EmailThatNoMailProgramTookSaysSoAndKeepsTheWindowForPrinti
     w->EmailBtn()->click();
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(fakes.dialogs.messages[0].message, QStringLiteral("The results e-mail could not be started."));
-    EXPECT_EQ(fakes.dialogs.messages[0].explanation, ReportWnd::mailFailedExplanation());
+    // The address stands in the box, for sending the results by hand.
+    EXPECT_EQ(fakes.dialogs.messages[0].explanation,
+              QStringLiteral("No mail program took the message to " ZZP_RESULTS_RECIPIENT
+                             ". Set up a mail program and try again, print the report instead, or send the results "
+                             "to that address yourself."));
     EXPECT_EQ(fakes.urls.opened.size(), 1);
 
     // The window stays, the name still typed: Print is one click away.

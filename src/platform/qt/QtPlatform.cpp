@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPalette>
-#include <QProcess>
 #include <QPushButton>
 #include <QQueue>
 #include <QRandomGenerator>
@@ -25,8 +24,6 @@
 #include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace platform {
 namespace {
@@ -291,41 +288,20 @@ private:
     bool checked_ = false;
 };
 
-// On Linux, QDesktopServices answers true for a mailto: or web link as soon as xdg-open
-// has started, whether or not a program takes it; the desktop's default handler is asked
-// first. A query that cannot run or fails leaves the answer to the opener.
-bool desktopHasNoHandlerFor(const QUrl& url)
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const QString scheme = url.scheme().toLower();
-    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    if (!web && scheme != QLatin1String("mailto")) return false;
-    QProcess query;
-    query.setProcessChannelMode(QProcess::SeparateChannels);
-    query.start(handlerQueryProgram(), handlerQueryArguments(scheme), QIODevice::ReadOnly);
-    if (!query.waitForStarted(2000)) return false;
-    if (!query.waitForFinished(5000)) {
-        query.kill();
-        query.waitForFinished(1000);
-        return false;
-    }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return false;
-    if (!handlerFromQuery(query.readAllStandardOutput()).isEmpty()) return false;
-    if (!web) return true;
-    const QStringList browsers = fallbackBrowsers(qEnvironmentVariable("BROWSER"));
-    return std::none_of(browsers.begin(), browsers.end(),
-                        [](const QString& b) { return !QStandardPaths::findExecutable(b).isEmpty(); });
-#else
-    Q_UNUSED(url);
-    return false;
-#endif
-}
-
+// On Linux the desktop's own opener is asked and listened to (platform/UrlHandler.h);
+// elsewhere, and where xdg-open is missing, Qt's opener, whose answer is then the best
+// there is.
 class QtUrls final : public UrlOpener {
 public:
     bool open(const QUrl& url) override
     {
-        if (!url.isValid() || desktopHasNoHandlerFor(url)) return false;
+        if (!url.isValid()) return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        const QString mailto = QStringLiteral("mailto");
+        if (url.scheme().compare(mailto, Qt::CaseInsensitive) == 0 && desktopNamesNoHandlerFor(mailto)) return false;
+        const LinkOpened opened = openWithDesktopOpener(url);
+        if (opened != LinkOpened::NoOpener) return opened == LinkOpened::Taken;
+#endif
         return QDesktopServices::openUrl(url);
     }
 };

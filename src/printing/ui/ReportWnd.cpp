@@ -230,10 +230,7 @@ void ReportWnd::PrintReportClues(Graphics& g)
 
 QString ReportWnd::mailFailedMessage() { return App::kMailFailed(); }
 
-QString ReportWnd::mailFailedExplanation()
-{
-    return App::kMailFailed1();
-}
+QString ReportWnd::mailFailedExplanation(const QString& recipient) { return App::kMailFailed1().arg(recipient); }
 
 void ReportWnd::EmailBtn_Action()
 {
@@ -249,7 +246,8 @@ void ReportWnd::EmailBtn_Action()
     mail.peeks = g.peeks;
     mail.gtime = g.gtime;
     // When no mail program takes it, the window stays with the name typed, so the
-    // report can be printed instead.
-    if (!openLink(resultsMailUrl(mail), mailFailedMessage(), mailFailedExplanation())) return;
+    // report can be printed instead; the box names the recipient, for sending by hand.
+    const QUrl link = resultsMailUrl(mail);
+    if (!openLink(link, mailFailedMessage(), mailFailedExplanation(link.path()))) return;
     close();
 }

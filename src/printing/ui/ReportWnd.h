@@ -81,9 +81,9 @@ public:
 
     // The marking's result as the report and e-mail read it.
     MarkResult results() const;
-    // The message shown when no mail program took the results e-mail.
+    // The message shown when no mail program took the results e-mail, naming its recipient.
     static QString mailFailedMessage();
-    static QString mailFailedExplanation();
+    static QString mailFailedExplanation(const QString& recipient);
 
 protected:
     void done(int result) override;
