@@ -5,9 +5,9 @@
 #include "app/PlayerWnd.h"
 #include "model/Globals.h"
 
-#include <QFileOpenEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileOpenEvent>
 #include <QUrl>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)

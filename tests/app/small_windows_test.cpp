@@ -120,21 +120,35 @@ TEST_F(ShellTest, BugReportThatNoMailProgramTookSaysSo)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(ShellTest, WebPageThatNoBrowserTookSaysSo)
+namespace {
+// Every web page the program links to, as a user opens them: Help > Free Web Downloads,
+// Help > ZDP on the Web, then About's "Visit Velk Software". The About window stays open.
+About* openEveryWebPage(TestWindow& w)
 {
-    TestWindow w;
-    fakes.urls.answer = false;
     w.menuItem(QStringLiteral("HelpPuzzleDownloads"))->trigger();
     w.menuItem(QStringLiteral("HelpWebSite"))->trigger();
     w.menuItem(QStringLiteral("AppleAbout"))->trigger();
     About* about = About::existing();
+    if (about) about->VelkButton()->click();
+    return about;
+}
+
+QString webPageBox(const QString& page)
+{
+    return "The web page could not be opened.|No web browser took the address " + page +
+           ". Set up a web browser, then try again.";
+}
+}  // namespace
+
+TEST_F(ShellTest, WebPageThatNoBrowserTookSaysSo)
+{
+    TestWindow w;
+    fakes.urls.answer = false;
+    About* about = openEveryWebPage(w);
     ASSERT_NE(about, nullptr);
-    about->VelkButton()->click();
     ASSERT_EQ(fakes.urls.opened.size(), 3);
     QStringList expected;
-    for (const QUrl& page : fakes.urls.opened)
-        expected << "The web page could not be opened.|No web browser took the address " + page.toString() +
-                        ". Set up a web browser, then try again.";
+    for (const QUrl& page : fakes.urls.opened) expected << webPageBox(page.toString());
     EXPECT_EQ(boxes(), expected);
     EXPECT_TRUE(expected[0].contains("/PuzzleDownloads.html"));
     about->close();
@@ -158,19 +172,13 @@ TEST_F(ShellTest, LinksSayWhatTheDesktopsOpenerDidNotTake)
         if (browser) desktop.program(QStringLiteral("firefox"));
         RealUrlOpener opener;
         TestWindow w;
-        w.menuItem(QStringLiteral("HelpPuzzleDownloads"))->trigger();
-        w.menuItem(QStringLiteral("HelpWebSite"))->trigger();
-        w.menuItem(QStringLiteral("AppleAbout"))->trigger();
-        About* about = About::existing();
+        About* about = openEveryWebPage(w);
         ASSERT_NE(about, nullptr);
-        about->VelkButton()->click();
         about->EmailButton()->click();
 
         QStringList expected;
         if (!browser)
-            for (const QString& page : pages)
-                expected << "The web page could not be opened.|No web browser took the address " + page +
-                                ". Set up a web browser, then try again.";
+            for (const QString& page : pages) expected << webPageBox(page);
         expected << mailBox;
         EXPECT_EQ(boxes(), expected);
         std::vector<std::string> handedOver;
