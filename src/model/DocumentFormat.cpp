@@ -223,10 +223,11 @@ ReadResult Parser::run()
         if (!text(s_.list[i], "a placed word") || !ranged(d, 1, 2, "a word direction") ||
             !number(sx, "a word column") || !number(sy, "a word row") || !text(s_.clist[i], "a clue"))
             return corrupt();
-        const int len = static_cast<int>(qMax<qsizetype>(1, s_.list[i].size()));
-        const int endX = d == kAcross ? sx + len - 1 : sx;
-        const int endY = d == kDown ? sy + len - 1 : sy;
-        if (sx < 1 || sy < 1 || endX > x || endY > y) {
+        // The start must lie in the grid before anything is added to it, and the end is
+        // summed in 64 bits: neither a far-off start nor a long answer can wrap around.
+        const qint64 len = qMax<qsizetype>(1, s_.list[i].size());
+        const bool startInGrid = sx >= 1 && sx <= x && sy >= 1 && sy <= y;
+        if (!startInGrid || (d == kAcross ? sx + len - 1 > x : sy + len - 1 > y)) {
             fail(QStringLiteral("placed word %1 runs off the grid").arg(i));
             return corrupt();
         }

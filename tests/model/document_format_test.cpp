@@ -176,6 +176,9 @@ TEST(DocumentFormat, RefusesBrokenDocuments)
         {"T negative", 6, "-1", 0, ReadOutcome::Corrupt},
         {"word off the grid", 73, "4", 0, ReadOutcome::Corrupt},
         {"word before the grid", 74, "0", 0, ReadOutcome::Corrupt},
+        // Starts so far off that start plus length would wrap around to a small number.
+        {"across word at the last column a number holds", 73, "2147483647", 0, ReadOutcome::Corrupt},
+        {"down word at the last row a number holds", 79, "2147483647", 0, ReadOutcome::Corrupt},
         {"direction 3", 72, "3", 0, ReadOutcome::Corrupt},
         {"mask 3", 51, "3", 0, ReadOutcome::Corrupt},
         {"zone 7", 110, "7", 0, ReadOutcome::Corrupt},
@@ -199,6 +202,9 @@ TEST(DocumentFormat, RefusesBrokenDocuments)
         Read r = readBytesAs(joinLines(l), EntriesBlock::Read);
         EXPECT_EQ(r.result.outcome, c.outcome) << r.result.problem.toStdString();
     }
+    // The smallest such document: one across word "AB" at column 2147483647 of a 1 x 1 grid.
+    EXPECT_EQ(readBytesAs(readBytes(fixturePath("word-far-off-grid.zdptext")), EntriesBlock::Read).result.outcome,
+              ReadOutcome::Corrupt);
     // A document with nothing in it is damaged, not of an old layout.
     for (const QByteArray& empty : {QByteArray(), QByteArray(" \t\r\n\n  \r\n"), QByteArray("\xEF\xBB\xBF\n")}) {
         SCOPED_TRACE(empty.toHex().toStdString());
