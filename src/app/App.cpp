@@ -37,10 +37,8 @@ void App::Event_Open()
 
 void App::Event_OpenDocument(const QString& file)
 {
-    const QFileInfo info(file);
-    if (!info.exists()) {
-        Globals::MessageOk(kFileNotFound(), kFileNotFound1().arg(QDir::toNativeSeparators(info.absoluteFilePath())),
-                           QString());
+    if (documents::fileIsMissing(file)) {
+        documents::showFileNotFound(file);
         return;
     }
     if (documents::accept(file) == documents::Accepted::No) {

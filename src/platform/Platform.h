@@ -22,8 +22,11 @@ enum class Modality { Application, Sheet };  // Sheet = window-modal on the main
 enum class Icon { None, Note, Caution, Stop };
 enum class MsgButton { None, Action, Cancel, Alternate };
 
+// The program's name as the desktop shows it, e.g. as the title of a box with none of its own.
+inline QString programName() { return QStringLiteral("Zuzedavev Zandor Player"); }
+
 struct MessageSpec {
-    QString title;               // window title of the box ("" = application name)
+    QString title;               // window title of the box ("" = programName())
     QString message;             // main text
     QString explanation;         // secondary text
     QString actionCaption;       // "" = "OK"

@@ -132,7 +132,7 @@ public:
     {
         QWidget* parent = parentFor(request.modality);
         QMessageBox box(parent);
-        box.setWindowTitle(request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title);
+        box.setWindowTitle(request.title.isEmpty() ? programName() : request.title);
         box.setText(displayText(request.message));
         box.setInformativeText(displayText(request.explanation));
         switch (request.icon) {
@@ -169,7 +169,7 @@ public:
     void simpleMessage(const QString& text) override
     {
         QMessageBox box(nullptr);
-        box.setWindowTitle(QGuiApplication::applicationDisplayName());
+        box.setWindowTitle(programName());
         box.setText(displayText(text));
         box.setWindowModality(Qt::ApplicationModal);
         box.addButton(QMessageBox::Ok);
