@@ -4,16 +4,17 @@
 #include "app/DocumentAcceptance.h"
 #include "app/PlayerWnd.h"
 #include "model/Globals.h"
+#include "model/PlayerDocuments.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QUrl>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // No display name: on X11, Qt would append it to every window's title, and each
+    // window's title is the program's own text. A box without a title of its own takes
+    // the program's name from the platform layer instead.
     setApplicationName(QStringLiteral("zandorplayer"));
-    setApplicationDisplayName(QStringLiteral("Zuzedavev Zandor Player"));
     setApplicationVersion(versionNumber());
     setDesktopFileName(config::desktopFileName());
 }

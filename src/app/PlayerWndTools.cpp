@@ -151,7 +151,7 @@ void PlayerWnd::Toolbar21_Action(QAction* item)
         currentletter = 0;
         letterlength = 0;
         refreshGrid();
-        g.gsavecrossword = false;
+        g.lettersChanged();
     } else if (is(name, "ClearWordTool")) {
         if (AreYouSure(App::kMarkMsg7(), QString())) return;
         const int p = playpick;
@@ -170,7 +170,7 @@ void PlayerWnd::Toolbar21_Action(QAction* item)
         currentletter = 0;
         letterlength = 0;
         refreshGrid();
-        g.gsavecrossword = false;
+        g.lettersChanged();
     } else if (is(name, "PrintTool")) {
         if (g.totalwords <= 0) {
             // The tool prints nothing without a puzzle; it says why, as File > Print does.

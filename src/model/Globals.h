@@ -174,6 +174,12 @@ struct Globals {
 
     // True when (x, y) is a cell of the current grid.
     bool inGrid(int x, int y) const { return x >= 1 && y >= 1 && x <= xzone && y <= yzone; }
+    // Letters typed or cleared are unsaved changes, but only in a puzzle: with none
+    // loaded there is nothing to save.
+    void lettersChanged()
+    {
+        if (totalwords > 0) gsavecrossword = false;
+    }
 
     // ---- Routines of the module, on the running program's state and main window ----
     // (theGlobals() and thePlayerWindow(); the window-free forms taking a Globals& and a

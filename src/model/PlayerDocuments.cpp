@@ -7,9 +7,13 @@
 #include "platform/Platform.h"
 #include "texts/AppTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <memory>
 
 namespace documents {
@@ -45,18 +49,29 @@ bool endsWithUpper(const QString& name, const char* ending)
     return name.size() >= e.size() && name.right(e.size()).toUpper() == e;
 }
 
-bool readFile(const QString& path, QByteArray& bytes)
+// A file as its messages name it: the full path.
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+void showFileUnreadable(const QString& path)
+{
+    messages::MessageOk(AppTexts::kFileUnreadable(), AppTexts::kFileUnreadable1().arg(shownPath(path)), QString());
+}
+
+enum class FileRead { Read, Missing, Unreadable, TooLarge };
+
+FileRead readFile(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > docformat::kMaxDocumentBytes) return false;
+    if (!file.open(QIODevice::ReadOnly)) return fileIsMissing(path) ? FileRead::Missing : FileRead::Unreadable;
+    if (file.size() > docformat::kMaxDocumentBytes) return FileRead::TooLarge;
     bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return file.error() == QFileDevice::NoError ? FileRead::Read : FileRead::Unreadable;
 }
 
 // A document read into a fresh copy of the state, not yet taken over.
 struct DocumentRead {
-    int marker = docformat::kNoMarker;  // kNoMarker for an unreadable file, 0 for an old version
+    FileRead file = FileRead::Read;
+    int marker = docformat::kNoMarker;  // kNoMarker for a file not read or not a document, 0 for an old version
     docformat::ReadResult result;
     std::unique_ptr<Globals> fresh;
     docformat::PlayerEntries entries;
@@ -70,8 +85,10 @@ DocumentRead readDocumentInto(const Globals& g, const PlayerWindow& w, const QSt
 {
     DocumentRead read;
     QByteArray bytes;
-    // An unreadable file, or one whose first line is no layout marker, is damaged.
-    read.marker = path.isEmpty() || !readFile(path, bytes) ? docformat::kNoMarker : docformat::readMarker(bytes);
+    read.file = readFile(path, bytes);
+    if (read.file != FileRead::Read) return read;
+    // A file whose first line is no layout marker is damaged.
+    read.marker = docformat::readMarker(bytes);
     if (read.marker == docformat::kNoMarker || read.marker == 0) return read;
 
     read.fresh = std::make_unique<Globals>(g);
@@ -93,6 +110,17 @@ void readDocumentFile(Globals& g, PlayerWindow& w, const QString& path, Reader r
     try {
         const QFileInfo info(path);
         DocumentRead read = readDocumentInto(g, w, path, reader, resetFirst);
+        // A file that is not there, or that may not be read, says so and names itself.
+        if (read.file == FileRead::Missing) {
+            platform::cursor().setArrow();
+            showFileNotFound(path);
+            return;
+        }
+        if (read.file == FileRead::Unreadable) {
+            platform::cursor().setArrow();
+            showFileUnreadable(path);
+            return;
+        }
         if (read.marker == docformat::kNoMarker) {
             showLoadingError();
             return;
@@ -264,6 +292,18 @@ void OpenFW(Globals& g, PlayerWindow& w, const QString& path)
 void InitAndOpenFW(Globals& g, PlayerWindow& w, const QString& path)
 {
     readDocumentFile(g, w, path, Reader::OpenFW, true);
+}
+
+bool fileIsMissing(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) return false;
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+void showFileNotFound(const QString& path)
+{
+    messages::MessageOk(AppTexts::kFileNotFound(), AppTexts::kFileNotFound1().arg(shownPath(path)), QString());
 }
 
 bool opensFromDesktop(const Globals& g, const PlayerWindow& w, const QString& path)

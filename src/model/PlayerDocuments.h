@@ -28,6 +28,11 @@ void InitAndOpenFW(Globals& g, PlayerWindow& w, const QString& path);
 // Whether InitAndOpenFW would take the document over, found without showing anything or
 // changing the state: false for a file it would refuse with a message of its own.
 bool opensFromDesktop(const Globals& g, const PlayerWindow& w, const QString& path);
+// Whether nothing is at `path`. A file that is there but hidden behind a folder that may
+// not be entered is not missing: it is one that cannot be read.
+bool fileIsMissing(const QString& path);
+// "File Not Found", naming the file with its full path.
+void showFileNotFound(const QString& path);
 
 // The writers of the player document; each returns true when the document was written
 // (false after a cancelled dialog or a failed write, which leaves the old file as it was).

@@ -169,8 +169,7 @@ void Solver::gotFocus(ClueList list)
 bool Solver::keyDown(ClueList list, const QString& key)
 {
     if (list == ClueList::Across) g.rsMyModule = QStringLiteral("Keydown");
-    // With no puzzle loaded there is nothing a key could change.
-    if (g.totalwords > 0) g.gsavecrossword = false;
+    g.lettersChanged();
 
     if (key == keytext::backspace()) eraseLetter(list);
     else if (key == keytext::up()) moveSelection(list, -1);

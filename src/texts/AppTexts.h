@@ -582,6 +582,8 @@ struct AppTexts {
     static QString kReplaceFileBtn(const QString& language = QString());
     static QString kFileNotFound(const QString& language = QString());
     static QString kFileNotFound1(const QString& language = QString());
+    static QString kFileUnreadable(const QString& language = QString());
+    static QString kFileUnreadable1(const QString& language = QString());
     static QString kPictureError(const QString& language = QString());
     static QString kPictureTooLarge(const QString& language = QString());
     static QString kPictureFileTooLarge(const QString& language = QString());

@@ -588,15 +588,89 @@ void typeThenDrop(Journey& j, DropAnswer answer)
     EXPECT_EQ(j.fakes.dialogs.messages[0].message, prompt);
 }
 
-// With no puzzle loaded a key changes nothing: Quit asks nothing afterwards.
-void keyWithNoPuzzle(Journey& j)
+// A good puzzle the pupil may not read: the file's own permissions, or its folder's.
+enum class Locked { File, Folder };
+
+// A letter typed, then a puzzle that cannot be read arrives by `route`: the message says
+// so and names the file; the open puzzle and its letter stay, still unsaved, and a drop
+// or the desktop asks nothing first (File > Open asks before its dialog, as always).
+void typeThenUnreadable(Journey& j, Route route, Locked locked)
+{
+    j.start();
+    Globals& g = Journey::G();
+    const QPoint cell = j.typeM();
+    const QString typed = g.pletter[cell.x()][cell.y()];
+    j.fakes.dialogs.clear();
+
+    QDir top(j.fakes.tempDir());
+    ASSERT_TRUE(top.mkpath(QStringLiteral("School")));
+    const QString folder = top.filePath(QStringLiteral("School"));
+    const QString file = QDir(folder).filePath(QStringLiteral("Week 3.zdptext"));
+    ASSERT_TRUE(QFile::copy(printtest::samplePath(QStringLiteral("Solar System Picture.zdptext")), file));
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(top.path(), open);
+    QFile::setPermissions(folder, locked == Locked::Folder ? QFile::Permissions() : open);
+    QFile::setPermissions(file, locked == Locked::File ? QFile::Permissions() : QFile::ReadOwner | QFile::ReadOther);
+
+    const bool opensThroughDialog = route == Route::FileOpen || route == Route::OpenTool;
+    if (opensThroughDialog) {
+        j.fakes.dialogs.messageAnswers = {platform::MsgButton::Alternate};  // Don't Save
+        j.fakes.dialogs.openAnswers.push_back(file);
+    }
+    {
+        testfiles::OrdinaryUserFileAccess pupil;
+        if (!pupil.active()) GTEST_SKIP() << "cannot check files as an ordinary user";
+        switch (route) {
+        case Route::FileOpen: j.choose(j.main->FileOpen()); break;
+        case Route::OpenTool: j.tool(j.toolbar()->OpenTool); break;
+        case Route::DropOnGrid: j.dropFile(j.main->Canvas1(), file); break;
+        case Route::DropOnWindow: j.dropFile(j.main.get(), file); break;
+        case Route::Desktop: App::Event_OpenDocument(file); break;
+        case Route::Generated: FAIL(); break;
+        }
+    }
+    QFile::setPermissions(folder, open);
+
+    const QList<platform::MessageSpec>& boxes = j.fakes.dialogs.messages;
+    ASSERT_EQ(boxes.size(), opensThroughDialog ? 2 : 1);
+    if (opensThroughDialog) {
+        EXPECT_EQ(boxes[0].message, QStringLiteral("Do you want to save changes to this document before closing?"));
+    }
+    EXPECT_EQ(boxes.last().message, QStringLiteral("File Cannot Be Read"));
+    EXPECT_EQ(boxes.last().explanation,
+              QStringLiteral("The file \"%1\" could not be read. Its permissions, or those of its folder, may not let "
+                             "you open it: ask whoever looks after this computer to check them.")
+                  .arg(QFileInfo(file).absoluteFilePath()));
+    EXPECT_TRUE(j.fakes.dialogs.simpleMessages.isEmpty());
+    EXPECT_EQ(g.currentfile, QStringLiteral("Solar System.zdptext"));
+    EXPECT_EQ(g.pletter[cell.x()][cell.y()], typed);
+    EXPECT_FALSE(g.gsavecrossword);
+}
+
+// With no puzzle loaded, keys, Clear All and Clear Word (confirmed) change nothing:
+// Quit asks nothing afterwards.
+enum class NoPuzzleAction { Keys, ClearAll, ClearWord };
+
+void withNoPuzzle(Journey& j, NoPuzzleAction action)
 {
     ASSERT_EQ(Journey::G().totalwords, 0);
     ASSERT_TRUE(Journey::G().gsavecrossword);
-    j.main->AcrossLBox()->setFocus();
-    for (int key : {Qt::Key_M, Qt::Key_Backspace, Qt::Key_Down}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_M ? QStringLiteral("m") : QString());
-        QApplication::sendEvent(j.main->AcrossLBox(), &press);
+    switch (action) {
+    case NoPuzzleAction::Keys:
+        j.main->AcrossLBox()->setFocus();
+        for (int key : {Qt::Key_M, Qt::Key_Backspace, Qt::Key_Down}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                            key == Qt::Key_M ? QStringLiteral("m") : QString());
+            QApplication::sendEvent(j.main->AcrossLBox(), &press);
+        }
+        break;
+    case NoPuzzleAction::ClearAll:
+    case NoPuzzleAction::ClearWord:
+        j.fakes.dialogs.messageAnswers = {platform::MsgButton::Action};
+        j.tool(action == NoPuzzleAction::ClearAll ? j.toolbar()->ClearAllTool : j.toolbar()->ClearWordTool);
+        ASSERT_EQ(j.fakes.dialogs.messages.size(), 1);  // the confirmation, answered OK
+        j.fakes.dialogs.clear();
+        break;
     }
     EXPECT_TRUE(Journey::G().gsavecrossword);
     j.choose(j.main->FileQuit());
@@ -652,7 +726,18 @@ INSTANTIATE_TEST_SUITE_P(
         JourneyCase{"TypeThenDropCancel", [](Journey& j) { typeThenDrop(j, DropAnswer::Cancel); }},
         JourneyCase{"TypeThenDropWrongKind", [](Journey& j) { typeThenDrop(j, DropAnswer::WrongKind); }},
         JourneyCase{"TypeThenDropDamaged", [](Journey& j) { typeThenDrop(j, DropAnswer::Damaged); }},
-        JourneyCase{"KeyWithNoPuzzle", keyWithNoPuzzle}),
+        JourneyCase{"FileOpenLockedFile", [](Journey& j) { typeThenUnreadable(j, Route::FileOpen, Locked::File); }},
+        JourneyCase{"OpenToolLockedFolder",
+                    [](Journey& j) { typeThenUnreadable(j, Route::OpenTool, Locked::Folder); }},
+        JourneyCase{"DropOnGridLockedFile",
+                    [](Journey& j) { typeThenUnreadable(j, Route::DropOnGrid, Locked::File); }},
+        JourneyCase{"DropOnWindowLockedFolder",
+                    [](Journey& j) { typeThenUnreadable(j, Route::DropOnWindow, Locked::Folder); }},
+        JourneyCase{"DesktopLockedFile", [](Journey& j) { typeThenUnreadable(j, Route::Desktop, Locked::File); }},
+        JourneyCase{"DesktopLockedFolder", [](Journey& j) { typeThenUnreadable(j, Route::Desktop, Locked::Folder); }},
+        JourneyCase{"KeysWithNoPuzzle", [](Journey& j) { withNoPuzzle(j, NoPuzzleAction::Keys); }},
+        JourneyCase{"ClearAllWithNoPuzzle", [](Journey& j) { withNoPuzzle(j, NoPuzzleAction::ClearAll); }},
+        JourneyCase{"ClearWordWithNoPuzzle", [](Journey& j) { withNoPuzzle(j, NoPuzzleAction::ClearWord); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
