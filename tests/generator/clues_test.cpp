@@ -89,8 +89,46 @@ bool isEverydayWord(const QString& folded)
     return everyday.contains(folded);
 }
 
+// Clue words that read as two words joined, the one a piece that the answer begins or ends
+// with, and yet are one word of their own that hands nothing over: "armour" holds no arm
+// (ARMADILLO), and the "let" of "booklet" is only an ending (PAMPHLET).
+bool isOneWordOfItsOwn(const QString& folded)
+{
+    static const QSet<QString> words = {QStringLiteral("ARMOUR"), QStringLiteral("BOOKLET")};
+    return words.contains(folded);
+}
+
+// Whether a clue word holds six letters in a row of the answer: "millions" holds ILLION of
+// BILLION. Five would take in endings that many words share and that say nothing of the
+// answer: "smoothness" ROUGHNESS, "possible" FEASIBLE, "making" BAKING.
+bool holdsARunOfTheAnswer(const QString& word, const QString& answer)
+{
+    for (qsizetype i = 0; i + 6 <= answer.size(); ++i) {
+        if (word.contains(answer.mid(i, 6))) return true;
+    }
+    return false;
+}
+
+// Whether a clue word is two words of the vocabulary joined, where the one at its start is
+// a piece of three letters or more that the answer begins with, or the one at its end a piece
+// that the answer ends with: "to|day" for YESTER|DAY, "which|ever" for WHO|EVER. The other
+// word needs two letters or more. A piece found anywhere else in the word, or beside letters
+// that are no word, is mostly a rhyme or a shared ending: "heart" ARTERY, "brown" SPARROW,
+// "making" BAKING.
+bool joinsAPieceOfTheAnswer(const QString& word, const QString& answer, const QSet<QString>& vocabulary)
+{
+    for (qsizetype n = 3; n + 2 <= word.size(); ++n) {
+        const QString head = word.left(n);
+        const QString tail = word.right(n);
+        if (answer.startsWith(head) && vocabulary.contains(head) && vocabulary.contains(word.mid(n))) return true;
+        if (answer.endsWith(tail) && vocabulary.contains(tail) && vocabulary.contains(word.chopped(n))) return true;
+    }
+    return false;
+}
+
 // The first word of a clue that hands the pupil a piece of its answer, as it folds; "" when
-// none does. Answer and clue words are folded (A-Z, accents and case dropped), and a word
+// none does. Answer and clue words are folded (A-Z, accents and case dropped), the
+// vocabulary is the words that the answer's dictionary knows (see vocabularyOf), and a word
 // counts, unless it is one of the everyday words above, when
 // - it has four letters or more and its first four are in the answer: a piece of the
 //   answer, or a word that shares a stem with it ("back" BACKPACK, "bones" BONELESS,
@@ -100,8 +138,11 @@ bool isEverydayWord(const QString& folded)
 //   "day" YESTERDAY, "cat" CAT);
 // - it ends in Y and, with I for that Y, meets one of the first and third rules ("body"
 //   BODILY, "day" DAILY);
-// - it begins with the answer less a final E, three letters or more ("valley" VALE).
-QString pieceOfItsAnswer(const QString& word, const QString& clue)
+// - it begins with the answer less a final E, three letters or more ("valley" VALE);
+// - it holds six letters in a row of the answer ("millions" BILLION);
+// - it is two words of the vocabulary joined, one of them a piece at the answer's start or
+//   end ("today" YESTERDAY, "whichever" WHOEVER), unless it is one word of its own as above.
+QString pieceOfItsAnswer(const QString& word, const QString& clue, const QSet<QString>& vocabulary)
 {
     const QString answer = generator::foldAnswer(word);
     const QString stem = answer.endsWith(QLatin1Char('E')) ? answer.chopped(1) : QString();
@@ -115,12 +156,20 @@ QString pieceOfItsAnswer(const QString& word, const QString& clue)
         }
         if (answer.size() >= 4 && w.contains(answer.left(4))) return w;
         if (stem.size() >= 3 && w.startsWith(stem)) return w;
+        if (holdsARunOfTheAnswer(w, answer)) return w;
+        if (!isOneWordOfItsOwn(w) && joinsAPieceOfTheAnswer(w, answer, vocabulary)) return w;
     }
     return {};
 }
 
 TEST(ClueCheck, FindsAPieceOfTheAnswer)
 {
+    // Words that a dictionary's answers and clues might write.
+    const QSet<QString> vocabulary = {
+        QStringLiteral("TO"), QStringLiteral("DAY"), QStringLiteral("WHICH"), QStringLiteral("EVER"),
+        QStringLiteral("HE"), QStringLiteral("ART"), QStringLiteral("KING"),  QStringLiteral("ROW"),
+        QStringLiteral("BOOK"), QStringLiteral("LET"),
+    };
     struct Case {
         const char* word;   // UTF-8
         const char* clue;   // UTF-8
@@ -140,6 +189,9 @@ TEST(ClueCheck, FindsAPieceOfTheAnswer)
         {"BODILY", "To do with the body", "BODY"},
         {"DAILY", "Happening every day", "DAY"},
         {"VALE", "A valley in a poem", "VALLEY"},
+        {"BILLION", "A thousand millions", "MILLIONS"},  // ILLION
+        {"YESTERDAY", "Before today", "TODAY"},         // to + day
+        {"WHOEVER", "Whichever person", "WHICHEVER"},   // which + ever
         {"ADAPTABLE", "Able to change", ""},           // everyday words
         {"ECHELLE", "Elle sert \xc3\xa0 monter", ""},  // à
         {"BATEAU", "Il flotte sur l'eau", ""},
@@ -148,9 +200,15 @@ TEST(ClueCheck, FindsAPieceOfTheAnswer)
         {"ASH", "Grey dust that a splash washes away", ""},        // SPLASH ends with it
         {"VALLEY", "Low land between hills", ""},
         {"DAY", "Twenty-four hours", ""},
+        {"ROUGHNESS", "Bumpiness, not smoothness", ""},          // HNESS: five letters in a row
+        {"ARTERY", "A tube carrying blood from the heart", ""},  // he + art, but ARTERY starts with ART
+        {"BAKING", "Making bread", ""},                          // MA is no word
+        {"SPARROW", "A small brown bird", ""},                   // ROW is inside
+        {"PAMPHLET", "A small thin booklet", ""},                // one word of its own
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(pieceOfItsAnswer(QString::fromUtf8(c.word), QString::fromUtf8(c.clue)).toStdString(), c.piece)
+        EXPECT_EQ(pieceOfItsAnswer(QString::fromUtf8(c.word), QString::fromUtf8(c.clue), vocabulary).toStdString(),
+                  c.piece)
             << c.word << " : " << c.clue;
     }
 }
@@ -225,6 +283,20 @@ TEST(ClueCheck, FindsAClueThatIsAnotherAnswerOfTheSameLength)
     }
 }
 
+// The words that a dictionary knows: its answers and every word of its clues, folded. The
+// English one has no answer EVER, but its clues write "ever" ("lived ... ever after"). The
+// pieces that an apostrophe cuts off ("it's" gives S, "we'll" LL) are in it too, which is
+// why the rest of a joined clue word needs two letters.
+QSet<QString> vocabularyOf(const ADictionary& dictionary)
+{
+    QSet<QString> vocabulary;
+    for (const QString& w : dictionary.words()) {
+        vocabulary.insert(generator::foldAnswer(w));
+        for (const QString& word : foldedWords(dictionary.GetDefinition(w))) vocabulary.insert(word);
+    }
+    return vocabulary;
+}
+
 struct Bundled {
     const char* name;
     const char* file;
@@ -262,9 +334,10 @@ TEST_P(BundledClues, NoClueGivesItsAnswerAway)
 
 TEST_P(BundledClues, NoClueHoldsAPieceOfItsAnswer)
 {
+    const QSet<QString> vocabulary = vocabularyOf(*dictionary);
     QStringList offending;
     for (const QString& w : dictionary->words()) {
-        const QString piece = pieceOfItsAnswer(w, dictionary->GetDefinition(w));
+        const QString piece = pieceOfItsAnswer(w, dictionary->GetDefinition(w), vocabulary);
         if (!piece.isEmpty()) offending << line(w) + QStringLiteral("   (") + piece + QLatin1Char(')');
     }
     EXPECT_TRUE(offending.isEmpty()) << GetParam().file << ": " << offending.size()
