@@ -607,10 +607,12 @@ void typeThenUnreadable(Journey& j, Route route, Locked locked)
     const QString folder = top.filePath(QStringLiteral("School"));
     const QString file = QDir(folder).filePath(QStringLiteral("Week 3.zdptext"));
     ASSERT_TRUE(QFile::copy(printtest::samplePath(QStringLiteral("Solar System Picture.zdptext")), file));
-    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                      QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(top.path(), open);
     QFile::setPermissions(folder, locked == Locked::Folder ? QFile::Permissions() : open);
-    QFile::setPermissions(file, locked == Locked::File ? QFile::Permissions() : QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(file, locked == Locked::File ? QFile::Permissions()
+                                                       : QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 
     const bool opensThroughDialog = route == Route::FileOpen || route == Route::OpenTool;
     if (opensThroughDialog) {

@@ -269,15 +269,38 @@ TEST_F(DocumentRoutines, RefusedDocumentsLeaveThePreviousPuzzleIntact)
     }
 }
 
-TEST_F(DocumentRoutines, UnreadableFileIsALoadingError)
+TEST_F(DocumentRoutines, MissingOrUnreadableFileSaysSoAndNamesIt)
 {
-    openPrevious();
-    const Globals before = *g;
-    documents::OpenFW(*g, w, dir + QStringLiteral("/missing.zdptext"));
-    expectPreviousIntact(before);
-    ASSERT_EQ(fp.dialogs.messages.size(), 1);
-    EXPECT_EQ(fp.dialogs.messages[0].message, QStringLiteral("File Loading Error"));
-    EXPECT_EQ(fp.cursor.calls, QStringList{"arrow"});
+    // A good document: gone, or there but not to be read by the user; the folders on the
+    // way may be entered.
+    const auto enter = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(fp.tempDir(), enter);
+    QFile::setPermissions(dir, enter);
+    const QString missing = dir + QStringLiteral("/missing.zdptext");
+    const QString locked = place(fixturePath("mini6.zdptext"), QStringLiteral("Locked.zdptext"));
+    QFile::setPermissions(locked, QFile::Permissions());
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    for (const Case& c : {Case{missing, "File Not Found"}, Case{locked, "File Cannot Be Read"}}) {
+        SCOPED_TRACE(c.message);
+        openPrevious();
+        const Globals before = *g;
+        fp.dialogs.clear();
+        fp.cursor.calls.clear();
+        {
+            testfiles::OrdinaryUserFileAccess user;
+            ASSERT_TRUE(user.active());
+            documents::OpenFW(*g, w, c.path);
+        }
+        expectPreviousIntact(before);
+        ASSERT_EQ(fp.dialogs.messages.size(), 1);
+        EXPECT_EQ(fp.dialogs.messages[0].message, QString::fromUtf8(c.message));
+        EXPECT_TRUE(fp.dialogs.messages[0].explanation.contains(QStringLiteral("\"") + c.path + QStringLiteral("\"")))
+            << fp.dialogs.messages[0].explanation.toStdString();
+        EXPECT_EQ(fp.cursor.calls, QStringList{"arrow"});
+    }
 }
 
 TEST_F(DocumentRoutines, DropResetsThePlayerOnlyForAGoodDocument)

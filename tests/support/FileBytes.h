@@ -27,7 +27,8 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 
 // While it lives, the calling thread's file accesses are checked as an ordinary user's,
 // so that permissions stop a test run as root too: the file-system user id is the
-// thread's own, and leaving 0 drops the capabilities that pass over permissions.
+// thread's own, and leaving 0 drops the capabilities that pass over permissions. The
+// groups stay root's: give a file or folder the same group and other permissions.
 // active() is false when the switch was refused.
 class OrdinaryUserFileAccess {
 public:
