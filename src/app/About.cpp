@@ -72,7 +72,7 @@ About::About(QWidget* parent)
 {
     setObjectName(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Zuzedavev Zandor Player"));
+    setWindowTitle(platform::programName());
     setFixedSize(320, 387);
     version = App::versionNumber();
 
@@ -95,7 +95,7 @@ About::About(QWidget* parent)
     hat->setObjectName(QStringLiteral("Canvas1"));
     place(hat, 32, 42, 66, 63);
 
-    auto* name = new QLabel(QStringLiteral("Zuzedavev Zandor Player"), aboutPage);
+    auto* name = new QLabel(platform::programName(), aboutPage);
     name->setObjectName(QStringLiteral("StaticText1"));
     QFont big = platform::font(platform::FontRole::AboutWindow);
     big.setPointSizeF(24 * 0.75);

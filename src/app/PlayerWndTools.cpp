@@ -177,7 +177,7 @@ void PlayerWnd::Toolbar21_Action(QAction* item)
             Globals::MessageOk(App::kErrorAlert(), App::kErrorAlert23(), QString());
             return;
         }
-        const QString title = QStringLiteral("Zuzedavev Zandor Player");
+        const QString title = platform::programName();
         printPuzzle(&title, App::kInstruct17());
     } else if (is(name, "RemoveGraphicTool")) {
         if (g.Clipart.isNull()) return;
